@@ -19,7 +19,7 @@
 
 #include "core/FalloAritmetico.h"
 #include "fuzz/Visible.h"
-#include "window/OrdenCalcular.h"
+#include "orden/OrdenCalcular.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <system_error>
 
 #include "fuzz/Visible.h"
-#include "window/TextoNumero.h"
+#include "orden/TextoNumero.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/FalloAritmetico.h"
-#include "window/OrdenCalcular.h"
+#include "orden/OrdenCalcular.h"
 
 namespace tramo {
 

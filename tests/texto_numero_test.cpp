@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/FalloAritmetico.h"
-#include "window/TextoNumero.h"
+#include "orden/TextoNumero.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "window/OrdenCalcular.h"
+#include "orden/OrdenCalcular.h"
 
 namespace tramo {
 

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "window/CajaQt.h"
-#include "window/OrdenCalcular.h"
+#include "orden/OrdenCalcular.h"
 #include "window/Twips.h"
 
 namespace tramo {

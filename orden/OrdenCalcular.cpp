@@ -1,10 +1,10 @@
-#include "window/OrdenCalcular.h"
+#include "orden/OrdenCalcular.h"
 
 #include "core/Flujo.h"
 #include "core/Perdidas.h"
 #include "core/Real.h"
 #include "core/Tramo.h"
-#include "window/TextoNumero.h"
+#include "orden/TextoNumero.h"
 
 namespace tramo {
 

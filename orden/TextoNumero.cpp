@@ -1,4 +1,4 @@
-#include "window/TextoNumero.h"
+#include "orden/TextoNumero.h"
 
 #include <algorithm>
 #include <charconv>
