@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QMessageBox>
 
-#include "window/CajaQt.h"
 #include "orden/OrdenCalcular.h"
+#include "window/CajaQt.h"
 #include "window/Twips.h"
 
 namespace tramo {
