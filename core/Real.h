@@ -1,56 +1,145 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 #include "core/FalloAritmetico.h"
 
 namespace tramo {
 
-// A double whose every operation is checked where it happens: a zero divisor, the root of a
-// negative, the logarithm of a non-positive number or a result beyond the double range raises
-// FalloAritmetico with its kind, so no infinity or not-a-number is ever carried to the next
-// step. The formulas are written with it just as they read on paper, and C++ keeps their
+// The checked arithmetic of the formulas. A step of a formula (one named quantity, one
+// comparison, one value handed out) is written just as it reads on paper, and C++ keeps its
 // grouping, which decides the last bits of every result.
+//
+// Which fault a step reports must not depend on the compiler. C++ leaves unspecified which
+// operand of + − × ÷ is evaluated first, so an operation that raised at once would report
+// whichever faulty operand the compiler happened to evaluate first. Instead, inside a step every
+// operation gives a Parcial, which carries the first fault met in reading order — its left
+// operand's, else its right operand's, else its own — and the fault is raised only where the
+// step ends: when a Real is made from it, when it is compared, or when its double is taken.
+
+class Parcial;
+
+// A named quantity of a formula: a double that carries no fault. Made from a Parcial, it raises
+// the first fault of that step.
 class Real {
  public:
   constexpr Real(double valor) noexcept
-      : valor_(valor) {}  // NOLINT: implicit, to mix with literals
+      : valor_(valor) {}         // NOLINT: implicit, to mix with literals
+  Real(const Parcial& parcial);  // NOLINT: implicit, so that a step reads `const Real x = …`
 
   constexpr double Valor() const noexcept { return valor_; }
 
-  friend Real operator+(Real a, Real b) { return Comprobar(a.valor_ + b.valor_); }
-  friend Real operator-(Real a, Real b) { return Comprobar(a.valor_ - b.valor_); }
-  friend Real operator*(Real a, Real b) { return Comprobar(a.valor_ * b.valor_); }
-  friend Real operator/(Real a, Real b) {
-    if (b.valor_ == 0)
-      Fallar(TipoFallo::DivisionPorCero);
-    return Comprobar(a.valor_ / b.valor_);
-  }
-  friend constexpr Real operator-(Real a) noexcept { return Real(-a.valor_); }
-  friend constexpr bool operator<(Real a, Real b) noexcept { return a.valor_ < b.valor_; }
+ private:
+  double valor_;
+};
 
-  friend Real Raiz(Real x) {
-    if (x.valor_ < 0)
-      Fallar(TipoFallo::RaizNegativa);
-    return Real(std::sqrt(x.valor_));
+// The value of an expression inside one step, with the first fault met in it, if any. Its
+// double means nothing once it carries a fault.
+class Parcial {
+ public:
+  constexpr Parcial(double valor) noexcept : valor_(valor) {}      // NOLINT: literals
+  constexpr Parcial(Real real) noexcept : valor_(real.Valor()) {}  // NOLINT: named quantities
+
+  // Where the value leaves the arithmetic: the step's first fault is raised here.
+  double Valor() const {
+    if (fallo_)
+      Fallar(*fallo_);
+    return valor_;
   }
-  friend Real Ln(Real x) {
-    if (!(x.valor_ > 0))
-      Fallar(TipoFallo::LogaritmoNoPositivo);
-    return Real(std::log(x.valor_));
-  }
-  friend Real Abs(Real x) noexcept { return Real(std::fabs(x.valor_)); }
-  friend Real Piso(Real x) noexcept { return Real(std::floor(x.valor_)); }
-  friend Real Cuadrado(Real x) { return x * x; }
+
+  friend Parcial operator+(const Parcial& a, const Parcial& b) noexcept;
+  friend Parcial operator-(const Parcial& a, const Parcial& b) noexcept;
+  friend Parcial operator*(const Parcial& a, const Parcial& b) noexcept;
+  friend Parcial operator/(const Parcial& a, const Parcial& b) noexcept;
+  friend Parcial operator-(const Parcial& a) noexcept;
+  friend Parcial Raiz(const Parcial& x) noexcept;
+  friend Parcial Ln(const Parcial& x) noexcept;
+  friend Parcial Abs(const Parcial& x) noexcept;
+  friend Parcial Piso(const Parcial& x) noexcept;
 
  private:
-  static Real Comprobar(double resultado) {
+  constexpr Parcial(double valor, std::optional<TipoFallo> fallo) noexcept
+      : valor_(valor), fallo_(fallo) {}
+
+  static constexpr Parcial Fallido(TipoFallo tipo) noexcept { return {0, tipo}; }
+
+  // Every operation's own check of its result: beyond the double range is an overflow.
+  static Parcial Comprobar(double resultado) noexcept {
     if (!std::isfinite(resultado))
-      Fallar(TipoFallo::Desbordamiento);
-    return Real(resultado);
+      return Fallido(TipoFallo::Desbordamiento);
+    return Parcial(resultado);
+  }
+
+  // The left operand's fault comes first in reading order, then the right one's, then the
+  // operation's own.
+  static Parcial Operar(const Parcial& a, const Parcial& b, double resultado) noexcept {
+    if (a.fallo_)
+      return a;
+    if (b.fallo_)
+      return b;
+    return Comprobar(resultado);
   }
 
   double valor_;
+  std::optional<TipoFallo> fallo_;
 };
+
+inline Real::Real(const Parcial& parcial) : valor_(parcial.Valor()) {}
+
+// Both operands are already evaluated in full when an operation runs, so the order in which
+// the compiler evaluated them cannot change which fault is kept.
+inline Parcial operator+(const Parcial& a, const Parcial& b) noexcept {
+  return Parcial::Operar(a, b, a.valor_ + b.valor_);
+}
+inline Parcial operator-(const Parcial& a, const Parcial& b) noexcept {
+  return Parcial::Operar(a, b, a.valor_ - b.valor_);
+}
+inline Parcial operator*(const Parcial& a, const Parcial& b) noexcept {
+  return Parcial::Operar(a, b, a.valor_ * b.valor_);
+}
+// A zero divisor is a division by zero whatever the dividend.
+inline Parcial operator/(const Parcial& a, const Parcial& b) noexcept {
+  if (a.fallo_)
+    return a;
+  if (b.fallo_)
+    return b;
+  if (b.valor_ == 0)
+    return Parcial::Fallido(TipoFallo::DivisionPorCero);
+  return Parcial::Comprobar(a.valor_ / b.valor_);
+}
+inline Parcial operator-(const Parcial& a) noexcept {
+  return {-a.valor_, a.fallo_};
+}
+
+// A comparison ends a step: the left side's first fault, else the right side's, is raised.
+inline bool operator<(const Parcial& a, const Parcial& b) {
+  const double izquierda = a.Valor();
+  return izquierda < b.Valor();
+}
+
+inline Parcial Raiz(const Parcial& x) noexcept {
+  if (x.fallo_)
+    return x;
+  if (x.valor_ < 0)
+    return Parcial::Fallido(TipoFallo::RaizNegativa);
+  return Parcial(std::sqrt(x.valor_));
+}
+inline Parcial Ln(const Parcial& x) noexcept {
+  if (x.fallo_)
+    return x;
+  if (!(x.valor_ > 0))
+    return Parcial::Fallido(TipoFallo::LogaritmoNoPositivo);
+  return Parcial(std::log(x.valor_));
+}
+inline Parcial Abs(const Parcial& x) noexcept {
+  return {std::fabs(x.valor_), x.fallo_};
+}
+inline Parcial Piso(const Parcial& x) noexcept {
+  return {std::floor(x.valor_), x.fallo_};
+}
+inline Parcial Cuadrado(const Parcial& x) noexcept {
+  return x * x;
+}
 
 }  // namespace tramo
