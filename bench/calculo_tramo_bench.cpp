@@ -43,7 +43,7 @@ ResultadosTramo CalcularSinComprobar(const DatosTramo& datos) {
 
   double anterior = SemillaPerdFricc;
   double nueva = 0;
-  long iteracion = 1;
+  std::int32_t iteracion = 1;
   while (!(std::fabs(nueva - anterior) < ToleranciaPerdFricc)) {
     if (iteracion > MaxEvaluacionesPerdFricc)
       Fallar(TipoFallo::NoConverge);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The fixed constants of the calculation. These exact values, not the textbook ones, are what
 // the results are checked against: changing one changes the last digits of every answer.
 
@@ -19,6 +21,6 @@ inline constexpr double ColebrookVisc = 2.51;
 // about 12,000. At very low Reynolds numbers the estimates jump over orders of magnitude and
 // stop, if ever, only by chance, sometimes after tens or hundreds of thousands of evaluations;
 // past this bound such a section is reported as not converging rather than left to wander.
-inline constexpr long MaxEvaluacionesPerdFricc = 100'000;
+inline constexpr std::int32_t MaxEvaluacionesPerdFricc = 100'000;
 
 }  // namespace tramo

@@ -1,5 +1,7 @@
 #include "core/PerdFricc.h"
 
+#include <cstdint>
+
 #include "core/Constantes.h"
 #include "core/Real.h"
 
@@ -21,7 +23,7 @@ IteracionPerdFricc IterarPerdFricc(const DatosTramo& datos, double veloc) {
 
   Real anterior = SemillaPerdFricc;
   Real nueva = 0;
-  long iteracion = 1;
+  std::int32_t iteracion = 1;
 
   // The test is absolute, in metres; on entry it compares 0 with the seed, so at least one
   // evaluation always runs.

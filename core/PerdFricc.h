@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/Tramo.h"
 
 namespace tramo {
@@ -7,7 +9,7 @@ namespace tramo {
 // The friction head loss and how many times the iteration evaluated its formula to reach it.
 struct IteracionPerdFricc {
   double PerdFricc = 0;
-  long Evaluaciones = 0;
+  std::int32_t Evaluaciones = 0;
 };
 
 // Colebrook–White with Darcy–Weisbach, solved by fixed-point iteration for the friction loss

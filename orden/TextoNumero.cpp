@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -49,13 +50,19 @@ bool EsSigno(char c) {
   return c == '+' || c == '-';
 }
 
+// Where the exponent stops growing. Past it only its sign matters, since no text is anywhere
+// near 10^17 characters long; saturating before the multiplication keeps exponente × 10 + 9
+// within 64 bits, however many digits follow.
+constexpr std::int64_t TopeExponente = 100'000'000'000'000'000;
+
 // The decimal exponent of the leading digit of mantisa × 10^exponente, for a mantissa that is
-// not zero. It only has to tell a huge magnitude from a tiny one.
-long Orden(const std::string& mantisa, long exponente) {
+// not zero. It only has to tell a huge magnitude from a tiny one. Fixed-width, so that it is
+// the same where long has 32 bits.
+std::int64_t Orden(const std::string& mantisa, std::int64_t exponente) {
   const size_t punto = std::min(mantisa.find('.'), mantisa.size());
   const size_t primero = mantisa.find_first_not_of("0.");
-  const long posicion = primero < punto ? static_cast<long>(punto - primero) - 1
-                                        : -static_cast<long>(primero - punto);
+  const std::int64_t posicion = primero < punto ? static_cast<std::int64_t>(punto - primero) - 1
+                                                : -static_cast<std::int64_t>(primero - punto);
   return posicion + exponente;
 }
 
@@ -82,15 +89,15 @@ double LeerNumero(std::string_view texto) {
 
   // An exponent counts only with at least one digit: "2E" and "2E+" read as 2.
   std::string cola;
-  long exponente = 0;
+  std::int64_t exponente = 0;
   if (lector.Hay(EsLetraExponente)) {
     lector.Tomar();
     const bool exponenteNegativo = lector.Hay(EsSigno) && lector.Tomar() == '-';
     while (lector.Hay(EsDigito)) {
       const char c = lector.Tomar();
       cola += c;
-      // Saturated: only its sign and rough size matter once it is out of range.
-      exponente = std::min(exponente * 10 + (c - '0'), 1'000'000'000L);
+      if (exponente < TopeExponente)
+        exponente = exponente * 10 + (c - '0');
     }
     if (!cola.empty())
       cola = (exponenteNegativo ? "e-" : "e") + cola;

@@ -109,6 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLectura{"2.4703282292062328e-324", MinimoSubnormal},
                       CasoLectura{"2.4703282292062327e-324", 0}));
 
+// Exponents of 10, 19 and 30 digits, most beyond a 32- or 64-bit integer: the reading must not
+// depend on the width of the platform's integers (where long has 32 bits, 1e2147483650 once
+// read as 0). Leading zeros make a long exponent small again.
+INSTANTIATE_TEST_SUITE_P(
+    ExponentesLargos, LeerNumeroTabla,
+    ::testing::Values(
+        CasoLectura{"1e2147483650", Maximo}, CasoLectura{"1e-2147483650", 0},
+        CasoLectura{"-1e3000000000", -Maximo}, CasoLectura{"-1e-3000000000", 0},
+        CasoLectura{"0.000001e4294967296", Maximo}, CasoLectura{"1e0000000005", 1e5},
+        CasoLectura{"1e9223372036854775807", Maximo}, CasoLectura{"-2.5e-9223372036854775808", 0},
+        CasoLectura{"1e9999999999999999999", Maximo}, CasoLectura{"-1e0000000000000000300", -1e300},
+        CasoLectura{"1e100000000000000000000000000000", Maximo},
+        CasoLectura{"-7e-999999999999999999999999999999", 0},
+        CasoLectura{"0." + std::string(400, '0') + "1e100000000000000000000000000000", Maximo},
+        CasoLectura{"25e-000000000000000000000000000001", 2.5}));
+
 // Texts of the number's own form, with blanks strewn through them and something after, read
 // against strtod on the same text without its blanks. The test runs in the C locale, so
 // strtod takes the point; a value beyond the double range, its infinity, stands for the
