@@ -1,6 +1,8 @@
 # The two commands of a fresh Debian 12 machine:
 #   make run    builds the calculator and opens its window
 #   make test   builds everything and runs every test
+# and, for CI and before a release:
+#   make presets   builds every preset of CMakePresets.json, every target, warnings as errors
 # Each installs the Debian packages it lacks first; a second run redoes nothing that is done.
 
 SHELL := /bin/bash
@@ -13,7 +15,7 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchm
 
 PROGRAM := build/dev/window/perdidas-tramo
 
-.PHONY: run test bench deps build
+.PHONY: run test bench presets deps build
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -22,12 +24,16 @@ run: build
 	fi
 	$(PROGRAM)
 
-# Every test; each fuzz target for a bounded time; then the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test; the same suite built with clang++, so that no answer, not even the kind of a
+# failure, depends on the compiler; each fuzz target for a bounded time; then the whole suite
+# again under AddressSanitizer and UndefinedBehaviorSanitizer.
 FUZZ_SECONDS ?= 30
 
 test: build
 	ctest --preset dev
+	@[ -f build/clang/build.ninja ] || cmake --preset clang
+	cmake --build --preset clang
+	ctest --preset clang
 	@[ -f build/fuzz/build.ninja ] || cmake --preset fuzz
 	cmake --build --preset fuzz
 	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
@@ -39,6 +45,16 @@ bench: deps
 	@[ -f build/release/build.ninja ] || cmake --preset release
 	cmake --build --preset release --target calculo_tramo_bench
 	build/release/bench/calculo_tramo_bench
+
+# The README names each of these; each must build all it holds, not only what make test uses.
+PRESETS := dev clang release asan fuzz
+
+presets: deps
+	@for p in $(PRESETS); do \
+	  [ -f build/$$p/build.ninja ] || cmake --preset $$p || exit 1; \
+	  echo "cmake --build --preset $$p"; \
+	  cmake --build --preset $$p || exit 1; \
+	done
 
 build: deps
 	@[ -f build/dev/build.ninja ] || cmake --preset dev
