@@ -35,8 +35,8 @@ class Real {
 };
 
 // The value of an expression inside one step, with the first fault met in it, if any. Its
-// double means nothing once it carries a fault.
-class Parcial {
+// double means nothing once it carries a fault. One left unused would drop its fault unseen.
+class [[nodiscard]] Parcial {
  public:
   constexpr Parcial(double valor) noexcept : valor_(valor) {}      // NOLINT: literals
   constexpr Parcial(Real real) noexcept : valor_(real.Valor()) {}  // NOLINT: named quantities
