@@ -157,6 +157,9 @@ TEST(LeerNumero, CoincideConStrtodEnTextosGenerados) {
 TEST(LeerNumero, TextosDeUnMillonDeCaracteresSeLeenBienYPronto) {
   constexpr size_t Millon = 1'000'000;
   const std::string tercio = "0." + std::string(Millon, '3');
+  // 2^53 + 1 lies halfway between two doubles; a 1 a million digits further on tips it up to
+  // 2^53 + 2, where a reading that stopped early would break the tie to the even 2^53.
+  const std::string sobreLaMitad = "9007199254740993." + std::string(Millon, '0') + "1";
 
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_EQ(LeerNumero(std::string(Millon, '1')), Maximo);
@@ -165,7 +168,7 @@ TEST(LeerNumero, TextosDeUnMillonDeCaracteresSeLeenBienYPronto) {
   EXPECT_EQ(LeerNumero("1" + std::string(Millon, '0') + "e-1000000"), 1);
   EXPECT_EQ(LeerNumero("0." + std::string(Millon, '0') + "25e1000001"), 2.5);
   EXPECT_EQ(LeerNumero(tercio), 1.0 / 3.0);
-  EXPECT_EQ(LeerNumero(tercio), std::strtod(tercio.c_str(), nullptr));
+  EXPECT_EQ(LeerNumero(sobreLaMitad), 9007199254740994.0);
   const auto duracion = std::chrono::steady_clock::now() - inicio;
 
   // Work that grows with the square of the length would take minutes here.
