@@ -1,6 +1,8 @@
-# The two commands of a fresh Debian 12 machine:
-#   make run    builds the calculator and opens its window
-#   make test   builds everything and runs every test
+# The commands of a fresh Debian 12 machine:
+#   make run            builds the calculator and opens its window
+#   make test           builds everything and runs every test
+#   make test-windows   cross-builds the plain C++ libraries and their tests for Windows and
+#                       runs them under Wine
 # Each installs the Debian packages it lacks first; a second run redoes nothing that is done.
 
 SHELL := /bin/bash
@@ -11,9 +13,15 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
             fonts-liberation xvfb xauth x11-utils imagemagick clang libclang-rt-14-dev
 
-PROGRAM := build/dev/window/perdidas-tramo
+# The Windows test run: the MinGW-w64 cross compiler, Wine to run what it makes, and the
+# GoogleTest source to build for Windows with it.
+WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest
 
-.PHONY: run test bench deps build
+PROGRAM := build/dev/window/perdidas-tramo
+WINDOWS_TESTS := build/windows-tests
+WINDOWS_GTEST := $(WINDOWS_TESTS)/googletest
+
+.PHONY: run test test-windows bench deps deps-windows build
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -35,6 +43,21 @@ test: build
 	cmake --build --preset asan
 	ctest --preset asan
 
+# Every plain C++ suite, built for Windows and statically linked, run by CTest under Wine (a
+# prefix of its own in the build folder, no display).
+test-windows: deps-windows $(WINDOWS_GTEST)/lib/libgtest.a
+	@[ -f $(WINDOWS_TESTS)/build.ninja ] || cmake --preset windows-tests
+	cmake --build --preset windows-tests
+	ctest --preset windows-tests
+
+# Debian ships GoogleTest for Windows only as source: build it with the same toolchain, once.
+$(WINDOWS_GTEST)/lib/libgtest.a: | deps-windows
+	cmake -S /usr/src/googletest -B $(WINDOWS_GTEST)/build -G Ninja \
+	      --toolchain $(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+	      -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX=$(CURDIR)/$(WINDOWS_GTEST)
+	cmake --build $(WINDOWS_GTEST)/build
+	cmake --install $(WINDOWS_GTEST)/build
+
 bench: deps
 	@[ -f build/release/build.ninja ] || cmake --preset release
 	cmake --build --preset release --target calculo_tramo_bench
@@ -43,6 +66,9 @@ bench: deps
 build: deps
 	@[ -f build/dev/build.ninja ] || cmake --preset dev
 	cmake --build --preset dev
+
+deps-windows:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WINDOWS_PACKAGES)"
 
 deps:
 	@missing=""; \
