@@ -1,19 +1,23 @@
-# The two commands of a fresh Debian 12 machine:
+# The commands of a fresh Debian 12 machine:
 #   make run    builds the calculator and opens its window
 #   make test   builds everything and runs every test
+#   make deb    builds the Debian package and has lintian check it
 # Each installs the Debian packages it lacks first; a second run redoes nothing that is done.
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Build and test tools, the toolkit, the fonts the window substitutes, a virtual display with
-# the X tools that the screenshot test uses, and clang with its runtime for libFuzzer.
+# the X tools that the screenshot test uses, clang with its runtime for libFuzzer, the
+# validators of the menu entry, the metainfo and the manual page, and what makes and checks
+# the Debian package (dpkg-shlibdeps, file, lintian).
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
-            fonts-liberation xvfb xauth x11-utils imagemagick clang libclang-rt-14-dev
+            fonts-liberation xvfb xauth x11-utils imagemagick clang libclang-rt-14-dev \
+            desktop-file-utils appstream groff man-db dpkg-dev file lintian
 
 PROGRAM := build/dev/window/perdidas-tramo
 
-.PHONY: run test bench deps build
+.PHONY: run test bench deb deps build
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -39,6 +43,16 @@ bench: deps
 	@[ -f build/release/build.ninja ] || cmake --preset release
 	cmake --build --preset release --target calculo_tramo_bench
 	build/release/bench/calculo_tramo_bench
+
+# The package is made from an optimised build of what it ships, without tests or benchmark;
+# the maintainer is the cache variable PERDIDAS_MAINTAINER of build/deb.
+deb: deps
+	@[ -f build/deb/build.ninja ] || \
+	  cmake --preset release -B build/deb -DPERDIDAS_TESTS=OFF -DPERDIDAS_BENCH=OFF
+	cmake --build build/deb
+	rm -f build/deb/perdidas-tramo_*.deb
+	cd build/deb && cpack -G DEB
+	lintian --fail-on error,warning build/deb/perdidas-tramo_*.deb
 
 build: deps
 	@[ -f build/dev/build.ninja ] || cmake --preset dev
