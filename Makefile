@@ -44,11 +44,12 @@ bench: deps
 	cmake --build --preset release --target calculo_tramo_bench
 	build/release/bench/calculo_tramo_bench
 
-# The package is made from an optimised build of what it ships, without tests or benchmark;
-# the maintainer is the cache variable PERDIDAS_MAINTAINER of build/deb.
+# The package is made from an optimised build of what it ships, without tests or benchmark.
+# Its maintainer is kept in build/deb; make deb MAINTAINER="Name <address>" sets it.
 deb: deps
 	@[ -f build/deb/build.ninja ] || \
 	  cmake --preset release -B build/deb -DPERDIDAS_TESTS=OFF -DPERDIDAS_BENCH=OFF
+	$(if $(MAINTAINER),cmake build/deb '-DPERDIDAS_MAINTAINER=$(MAINTAINER)')
 	cmake --build build/deb
 	rm -f build/deb/perdidas-tramo_*.deb
 	cd build/deb && cpack -G DEB
