@@ -1,6 +1,7 @@
 # The version, licence and id written by hand in the shipped files must be the project's own:
 # a release that bumps the version and forgets one of them ships a contradiction.
-#   cmake -DFUENTES=packaging -DVERSION=x.y.z -DLICENCIA=SPDX -DID=app.id -P coherencia_paquete.cmake
+#   cmake -DFUENTES=packaging -DVERSION=x.y.z -DLICENCIA=SPDX -DID=app.id \
+#         -P coherencia_paquete.cmake
 set(fallos)
 function(exigir archivo patron que)
   file(READ "${FUENTES}/${archivo}" contenido)

@@ -18,7 +18,8 @@ done
 avisos=$(LC_ALL=C grep -n '[^[:print:][:space:]]' "$fuente" | sed 's/^/not ASCII: line /')
 avisos+=$(groff -man -ww -z "$fuente" 2>&1)
 # man writes the formatted page on stdout; only its complaints, on stderr, count.
-avisos+=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$instalada" 2>&1 >/dev/null)
+avisos+=$(LC_ALL=C.UTF-8 MANWIDTH=80 \
+  man --warnings -E UTF-8 -l -Tutf8 -Z "$instalada" 2>&1 >/dev/null)
 if [ -n "$avisos" ]; then
   printf '%s\n' "$avisos" >&2
   exit 1
