@@ -3,15 +3,19 @@
 #   make test           builds everything and runs every test
 #   make test-windows   cross-builds the plain C++ libraries and their tests for Windows and
 #                       runs them under Wine
+#   make deb            builds the Debian package and has lintian check it
 # Each installs the Debian packages it lacks first; a second run redoes nothing that is done.
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Build and test tools, the toolkit, the fonts the window substitutes, a virtual display with
-# the X tools that the screenshot test uses, and clang with its runtime for libFuzzer.
+# the X tools that the screenshot test uses, clang with its runtime for libFuzzer, the
+# validators of the menu entry, the metainfo and the manual page, and what makes and checks
+# the Debian package (dpkg-shlibdeps, file, lintian).
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
-            fonts-liberation xvfb xauth x11-utils imagemagick clang libclang-rt-14-dev
+            fonts-liberation xvfb xauth x11-utils imagemagick clang libclang-rt-14-dev \
+            desktop-file-utils appstream groff man-db dpkg-dev file lintian
 
 # The Windows test run: the MinGW-w64 cross compiler, Wine to run what it makes, and the
 # GoogleTest source to build for Windows with it.
@@ -21,7 +25,7 @@ PROGRAM := build/dev/window/perdidas-tramo
 WINDOWS_TESTS := build/windows-tests
 WINDOWS_GTEST := $(WINDOWS_TESTS)/googletest
 
-.PHONY: run test test-windows bench deps deps-windows build
+.PHONY: run test test-windows bench deb deps deps-windows build
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -62,6 +66,17 @@ bench: deps
 	@[ -f build/release/build.ninja ] || cmake --preset release
 	cmake --build --preset release --target calculo_tramo_bench
 	build/release/bench/calculo_tramo_bench
+
+# The package is made from an optimised build of what it ships, without tests or benchmark.
+# Its maintainer is kept in build/deb; make deb MAINTAINER="Name <address>" sets it.
+deb: deps
+	@[ -f build/deb/build.ninja ] || \
+	  cmake --preset release -B build/deb -DPERDIDAS_TESTS=OFF -DPERDIDAS_BENCH=OFF
+	$(if $(MAINTAINER),cmake build/deb '-DPERDIDAS_MAINTAINER=$(MAINTAINER)')
+	cmake --build build/deb
+	rm -f build/deb/perdidas-tramo_*.deb
+	cd build/deb && cpack -G DEB
+	lintian --fail-on error,warning build/deb/perdidas-tramo_*.deb
 
 build: deps
 	@[ -f build/dev/build.ninja ] || cmake --preset dev

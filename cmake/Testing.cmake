@@ -19,3 +19,21 @@ function(add_qtest name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# An outside validator run on a file the package ships (see tests/validar.sh); skipped, saying
+# which Debian package to install, where the validator is missing. SILENT: any message fails.
+function(add_validator_test name)
+  cmake_parse_arguments(ARG "SILENT" "TOOL;PACKAGE" "ARGS;FIXTURES" ${ARGN})
+  set(modo)
+  if(ARG_SILENT)
+    set(modo --sin-salida)
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/validar.sh ${modo} ${ARG_TOOL} ${ARG_PACKAGE}
+                   ${ARG_ARGS})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  find_program(validador_${name} ${ARG_TOOL})
+  if(NOT validador_${name})
+    message(STATUS "${ARG_TOOL} not found: ${name} is skipped until apt-get install ${ARG_PACKAGE}")
+  endif()
+endfunction()

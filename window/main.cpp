@@ -5,7 +5,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication aplicacion(argc, argv);
-  QApplication::setDesktopFileName("perdidas-tramo");  // the menu entry, for its icon
+  // The menu entry, by the id it is installed under, so the desktop shows its icon.
+  QApplication::setDesktopFileName("io.github.perdidas_tramo.PerdidasTramo");
   tramo::RegistrarSustitutosFuentes();
 
   tramo::Form1 form1;
