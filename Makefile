@@ -6,10 +6,12 @@
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# Build and test tools, the toolkit, the fonts the window substitutes, a virtual display with
-# the X tools that the screenshot test uses, and clang with its runtime for libFuzzer.
-PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
-            fonts-liberation xvfb xauth x11-utils imagemagick clang libclang-rt-14-dev
+# Build and test tools, the toolkit and its Spanish translations, the fonts the window
+# substitutes, a virtual display with the X tools that the screenshot and keyboard tests use,
+# and clang with its runtime for libFuzzer.
+PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev \
+            libbenchmark-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick clang \
+            libclang-rt-14-dev
 
 PROGRAM := build/dev/window/perdidas-tramo
 

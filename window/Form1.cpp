@@ -30,11 +30,18 @@ void Form1::cmdCalcular_Click() {
   const CajasTramo cajas{viscCinem, coefRugos, perdMenores, longitud,       caudal,   diamComerc,
                          veloc,     areaTubo,  perdFricc,   resPerdMenores, perdTotal};
 
+  // The report takes the focus; the control that had it gets it back afterwards.
+  QWidget* const foco = focusWidget();
+
   // The top of the event: the one place where a failed calculation is caught.
   try {
     EjecutarCalcular(cajas, locale().decimalPoint().toStdString());
   } catch (const FalloAritmetico& fallo) {
     informeFallo_(this, fallo);
+    // Without a window manager nobody hands the keyboard back once the report closes.
+    activateWindow();
+    if (foco != nullptr)
+      foco->setFocus();
   }
 }
 
