@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "window/Fuentes.h"
+#include "window/Traducciones.h"
 
 using tramo::FalloAritmetico;
 using tramo::Form1;
@@ -68,6 +70,7 @@ class Form1Test : public QObject {
  private slots:
   void initTestCase() {
     tramo::RegistrarSustitutosFuentes();
+    QVERIFY(tramo::CargarTraduccionesQt(*qApp));
     QLocale::setDefault(QLocale::c());
   }
   void cleanup() { QLocale::setDefault(QLocale::c()); }
@@ -84,6 +87,7 @@ class Form1Test : public QObject {
   void calcularFalla();
   void informeNombraElFallo_data();
   void informeNombraElFallo();
+  void menuDeUnaCajaEnEspanol();
   void cerrarConAltC();
   void introYEscapeNoPulsanNada_data();
   void introYEscapeNoPulsanNada();
@@ -374,7 +378,8 @@ void Form1Test::informeNombraElFallo_data() {
   QTest::newRow("no converge") << TipoFallo::NoConverge << "La pérdida por fricción no converge";
 }
 
-// The real report: a modal message over the window that names the failure in Spanish.
+// The real report: a modal message over the window that names the failure in Spanish, with
+// Qt's own button in Spanish too.
 void Form1Test::informeNombraElFallo() {
   QFETCH(TipoFallo, tipo);
   QFETCH(QString, nombre);
@@ -382,6 +387,7 @@ void Form1Test::informeNombraElFallo() {
   Form1 form;
   form.show();
   QString texto;
+  QStringList botones;
   bool modal = false;
   QTimer::singleShot(0, [&] {
     auto* mensaje = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -389,13 +395,39 @@ void Form1Test::informeNombraElFallo() {
       return;
     modal = mensaje->isModal() && mensaje->parentWidget() == &form;
     texto = mensaje->text();
+    for (const QAbstractButton* boton : mensaje->buttons())
+      botones << boton->text();
     mensaje->accept();
   });
   tramo::MostrarInformeFallo(&form, FalloAritmetico(tipo));
 
   QVERIFY(modal);
   QVERIFY2(texto.contains(nombre), qPrintable(texto));
+  QCOMPARE(botones, QStringList{"Aceptar"});
   QVERIFY(form.isVisible());
+}
+
+// The right-click menu of a box is Qt's own; it speaks Spanish like the rest of the window.
+void Form1Test::menuDeUnaCajaEnEspanol() {
+  Ventana v;
+  QLineEdit* caja = v.Caja("txtLong");
+  QStringList entradas;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+      return;
+    for (const QAction* accion : menu->actions()) {
+      if (!accion->isSeparator())
+        entradas << accion->text().section('\t', 0, 0).remove('&');  // without its shortcut
+    }
+    menu->close();
+  });
+  const QPoint centro = caja->rect().center();
+  QContextMenuEvent clicDerecho(QContextMenuEvent::Mouse, centro, caja->mapToGlobal(centro));
+  QApplication::sendEvent(caja, &clicDerecho);
+
+  QTRY_COMPARE(entradas, QStringList({"Deshacer", "Rehacer", "Cortar", "Copiar", "Pegar", "Borrar",
+                                      "Seleccionar todo"}));
 }
 
 void Form1Test::cerrarConAltC() {

@@ -2,11 +2,13 @@
 
 #include "window/Form1.h"
 #include "window/Fuentes.h"
+#include "window/Traducciones.h"
 
 int main(int argc, char* argv[]) {
   QApplication aplicacion(argc, argv);
   QApplication::setDesktopFileName("perdidas-tramo");  // the menu entry, for its icon
   tramo::RegistrarSustitutosFuentes();
+  tramo::CargarTraduccionesQt(aplicacion);
 
   tramo::Form1 form1;
   form1.show();
