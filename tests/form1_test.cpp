@@ -79,6 +79,7 @@ class Form1Test : public QObject {
   void controles();
   void textosIniciales();
   void ventana();
+  void abreEnteraEnLaPantalla();
   void nombresAccesibles();
   void ordenDelFoco();
   void calcularEjemplo_data();
@@ -257,6 +258,20 @@ void Form1Test::ventana() {
   for (int i = 0; i < 12; ++i) {
     QCOMPARE(form.Label2[size_t(i)]->objectName(), QString("Label2(%1)").arg(i));
   }
+}
+
+// The offscreen screen is 800 × 600: at its design place, 242 pixels from the left, the window
+// would reach past the right edge, so it opens where all of it shows.
+void Form1Test::abreEnteraEnLaPantalla() {
+  Ventana v;
+  const QRect disponible = v.form.screen()->availableGeometry();
+  QCOMPARE(disponible.width(), 800);
+  QVERIFY2(disponible.contains(v.form.frameGeometry()),
+           qPrintable(QString("window at %1, %2, %3 × %4")
+                          .arg(v.form.frameGeometry().x())
+                          .arg(v.form.frameGeometry().y())
+                          .arg(v.form.frameGeometry().width())
+                          .arg(v.form.frameGeometry().height())));
 }
 
 void Form1Test::nombresAccesibles() {
