@@ -1,6 +1,7 @@
 #include "window/Form1.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,8 @@ class Form1Test : public QObject {
   void informeNombraElFallo_data();
   void informeNombraElFallo();
   void menuDeUnaCajaEnEspanol();
+  void resultadoLargo_data();
+  void resultadoLargo();
   void cerrarConAltC();
   void introYEscapeNoPulsanNada_data();
   void introYEscapeNoPulsanNada();
@@ -97,6 +100,38 @@ class Form1Test : public QObject {
 namespace {
 constexpr const char* Sans = "MS Sans Serif";
 constexpr const char* Serif = "Times New Roman";
+
+// A plain box like `caja` (place, font, colours, alignment, text), without anything the window
+// adds to it, with its cursor at `cursor`.
+QImage CopiaLlana(const QLineEdit* caja, int cursor) {
+  QLineEdit copia(caja->text(), caja->parentWidget());
+  copia.setGeometry(caja->geometry());
+  copia.setFont(caja->font());
+  copia.setPalette(caja->palette());
+  copia.setAutoFillBackground(caja->autoFillBackground());
+  copia.setAlignment(caja->alignment());
+  copia.setCursorPosition(cursor);
+  copia.show();
+  return copia.grab().toImage();
+}
+
+// A text shows whole when a plain box scrolled to its end looks the same as one at its start.
+bool SeVeEntero(const QLineEdit* caja) {
+  return CopiaLlana(caja, 0) == CopiaLlana(caja, int(caja->text().size()));
+}
+
+// The first column, from the left, where the box looks unlike a plain one; -1 where none does.
+int PrimeraDiferencia(QLineEdit* caja) {
+  const QImage llana = CopiaLlana(caja, 0);
+  const QImage vista = caja->grab().toImage();
+  for (int x = 0; x < vista.width(); ++x) {
+    for (int y = 0; y < vista.height(); ++y) {
+      if (vista.pixel(x, y) != llana.pixel(x, y))
+        return x;
+    }
+  }
+  return -1;
+}
 }  // namespace
 
 void Form1Test::controles_data() {
@@ -443,6 +478,62 @@ void Form1Test::menuDeUnaCajaEnEspanol() {
 
   QTRY_COMPARE(entradas, QStringList({"Deshacer", "Rehacer", "Cortar", "Copiar", "Pegar", "Borrar",
                                       "Seleccionar todo"}));
+}
+
+void Form1Test::resultadoLargo_data() {
+  QTest::addColumn<QString>("dato");  // one box of the example changed
+  QTest::addColumn<QString>("texto");
+  QTest::addColumn<QString>("resultado");
+  QTest::addColumn<QString>("esperado");
+  QTest::addColumn<bool>("cortado");
+  // clang-format off
+  QTest::newRow("caudal 1e20, friccion")     << "txtCaudal" << "1e20"        << "TXT_PerdFricc"   << "9.22007E+39"   << false;
+  QTest::newRow("caudal 1e20, accesorios")   << "txtCaudal" << "1e20"        << "TXT_PerdMenores" << "4.23101E+39"   << false;
+  QTest::newRow("caudal 1e20, velocidad")    << "txtCaudal" << "1e20"        << "TXT_Veloc"       << "2.03718E+20"   << false;
+  QTest::newRow("longitud larga, friccion")  << "txtLong"   << "12345678901" << "TXT_PerdFricc"   << "2199595489.67" << true;
+  QTest::newRow("longitud larga, total")     << "txtLong"   << "12345678901" << "TXT_PerdTotal"   << "2199595490.1"  << false;
+  QTest::newRow("longitud larga, accesorios")<< "txtLong"   << "12345678901" << "TXT_PerdMenores" << "0.42"          << false;
+  // clang-format on
+}
+
+// No result box shows a cut text that reads as another number: the exponent form fits whole,
+// and a longer plain number is marked at the right edge and carried whole in the tooltip and
+// the description a screen reader reads.
+void Form1Test::resultadoLargo() {
+  QFETCH(QString, dato);
+  QFETCH(QString, texto);
+  QFETCH(QString, resultado);
+  QFETCH(QString, esperado);
+  QFETCH(bool, cortado);
+
+  Ventana v;
+  EscribirEjemplo(v);
+  v.Escribir(qPrintable(dato), texto);
+  v.Calcular();
+  QCOMPARE(v.informes, 0);
+
+  QLineEdit* caja = v.Caja(qPrintable(resultado));
+  QCOMPARE(caja->text(), esperado);
+  QCOMPARE(SeVeEntero(caja), !cortado);
+  QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(caja);
+  const int marca = PrimeraDiferencia(caja);
+  if (!cortado) {
+    QCOMPARE(marca, -1);
+    QCOMPARE(caja->toolTip(), "");
+    return;
+  }
+  QVERIFY2(marca > caja->width() * 3 / 4, qPrintable(QString::number(marca)));
+  QCOMPARE(caja->toolTip(), esperado);
+  QCOMPARE(accesible->text(QAccessible::Description), esperado);
+
+  // Looked at closely and left: the box shows its start again, with the mark.
+  const QImage antes = caja->grab().toImage();
+  caja->setFocus();
+  QTest::keyClick(caja, Qt::Key_End);
+  QVERIFY(caja->grab().toImage() != antes);
+  QTest::keyClick(caja, Qt::Key_Tab);
+  QCOMPARE(caja->grab().toImage(), antes);
+  QCOMPARE(caja->text(), esperado);
 }
 
 void Form1Test::cerrarConAltC() {

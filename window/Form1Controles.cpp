@@ -2,6 +2,7 @@
 
 #include "window/Form1.h"
 #include "window/Fuentes.h"
+#include "window/TextoCortado.h"
 #include "window/Twips.h"
 
 // Every control of the window, in the order of its table: name, caption or initial text,
@@ -63,6 +64,7 @@ QLineEdit* Caja(QWidget* form, const char* nombre, const char* texto, QRect luga
   auto* caja = Colocar(new QLineEdit(QString::fromUtf8(texto), form), nombre, lugar);
   Pintar(caja, aspecto, QPalette::Base, QPalette::Text);
   caja->setAlignment(aspecto.alineacion | Qt::AlignVCenter);
+  SenalarTextoCortado(caja);
   return caja;
 }
 
