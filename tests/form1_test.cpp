@@ -81,7 +81,9 @@ class Form1Test : public QObject {
   void textosIniciales();
   void ventana();
   void abreEnteraEnLaPantalla();
+  void nombresAccesibles_data();
   void nombresAccesibles();
+  void ventanaAccesible();
   void ordenDelFoco();
   void calcularEjemplo_data();
   void calcularEjemplo();
@@ -309,21 +311,53 @@ void Form1Test::abreEnteraEnLaPantalla() {
                           .arg(v.form.frameGeometry().height())));
 }
 
+void Form1Test::nombresAccesibles_data() {
+  QTest::addColumn<QString>("rotulo");
+  QTest::addColumn<QString>("nombre");
+  // clang-format off
+  QTest::newRow("txtViscCinem")    << "Label1"     << "Viscosidad cinemática, metros cuadrados por segundo";
+  QTest::newRow("txtCoefRugos")    << "Label2(0)"  << "Coeficiente de rugosidad, metros";
+  QTest::newRow("txtPerdMenores")  << "Label2(1)"  << "Coeficiente de pérdidas menores por accesorios, sin unidades";
+  QTest::newRow("txtLong")         << "Label2(2)"  << "Longitud, metros";
+  QTest::newRow("txtCaudal")       << "Label2(3)"  << "Caudal, litros por segundo";
+  QTest::newRow("txtDiamComerc")   << "Label2(4)"  << "Diámetro, milímetros";
+  QTest::newRow("txtClase")        << "Label2(5)"  << "Clase de la tubería, megapascales";
+  QTest::newRow("txtAltura")       << "Label6"     << "Diferencia de alturas entre los puntos, metros";
+  QTest::newRow("TXT_DiamInt")     << "Label2(6)"  << "Diámetro interno, milímetros";
+  QTest::newRow("TXT_PerdFricc")   << "Label2(7)"  << "Pérdida por fricción, metros";
+  QTest::newRow("TXT_PerdMenores") << "Label2(8)"  << "Pérdida por accesorios, metros";
+  QTest::newRow("TXT_PerdTotal")   << "Label2(9)"  << "Pérdida total, metros";
+  QTest::newRow("TXT_Veloc")       << "Label2(10)" << "Velocidad, metros por segundo";
+  QTest::newRow("TXT_AreaTubo")    << "Label2(11)" << "Área del tubo, centímetros cuadrados";
+  // clang-format on
+}
+
+// As a screen reader reads it: each box labelled by its caption, and named in words.
 void Form1Test::nombresAccesibles() {
+  QFETCH(QString, rotulo);
+  QFETCH(QString, nombre);
+
   Form1 form;
-  const std::pair<const char*, const char*> pares[] = {
-      {"txtViscCinem", "Label1"},       {"txtCoefRugos", "Label2(0)"},
-      {"txtPerdMenores", "Label2(1)"},  {"txtLong", "Label2(2)"},
-      {"txtCaudal", "Label2(3)"},       {"txtDiamComerc", "Label2(4)"},
-      {"txtClase", "Label2(5)"},        {"txtAltura", "Label6"},
-      {"TXT_DiamInt", "Label2(6)"},     {"TXT_PerdFricc", "Label2(7)"},
-      {"TXT_PerdMenores", "Label2(8)"}, {"TXT_PerdTotal", "Label2(9)"},
-      {"TXT_Veloc", "Label2(10)"},      {"TXT_AreaTubo", "Label2(11)"},
-  };
-  for (const auto& [caja, rotulo] : pares) {
-    QCOMPARE(form.findChild<QLineEdit*>(caja)->accessibleName(),
-             form.findChild<QLabel*>(rotulo)->text().trimmed());
-  }
+  auto* caja = form.findChild<QLineEdit*>(QTest::currentDataTag());
+  auto* etiqueta = form.findChild<QLabel*>(rotulo);
+  QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(caja);
+  QCOMPARE(accesible->role(), QAccessible::EditableText);
+  QCOMPARE(accesible->text(QAccessible::Name), nombre);
+
+  QStringList rotulos;
+  for (const auto& [otro, relacion] : accesible->relations(QAccessible::Label))
+    rotulos << otro->object()->objectName();
+  QCOMPARE(rotulos, QStringList{rotulo});
+  QCOMPARE(etiqueta->buddy(), caja);
+}
+
+// The window as a window named by its caption, the top of what a screen reader walks.
+void Form1Test::ventanaAccesible() {
+  Form1 form;
+  QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(&form);
+  QCOMPARE(accesible->role(), QAccessible::Window);
+  QCOMPARE(accesible->text(QAccessible::Name), "CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA");
+  QVERIFY(accesible->indexOfChild(QAccessible::queryAccessibleInterface(form.cmdCalcular)) >= 0);
 }
 
 void Form1Test::ordenDelFoco() {

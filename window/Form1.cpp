@@ -26,6 +26,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), informeFallo_(MostrarInformeFal
 
   CrearControles();
   OrdenarFoco();
+  HacerAccesible();
 
   connect(cmdCalcular, &QPushButton::clicked, this, &Form1::cmdCalcular_Click);
   connect(cmdClose, &QPushButton::clicked, this, &Form1::cmdClose_Click);
