@@ -477,7 +477,10 @@ void Form1Test::informeNombraElFallo() {
     auto* mensaje = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!mensaje)
       return;
-    modal = mensaje->isModal() && mensaje->parentWidget() == &form;
+    // A plain message: nothing to minimise or maximise.
+    modal =
+        mensaje->isModal() && mensaje->parentWidget() == &form &&
+        !(mensaje->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     texto = mensaje->text();
     for (const QAbstractButton* boton : mensaje->buttons())
       botones << boton->text();

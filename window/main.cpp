@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
 
   tramo::Form1 form1;
   form1.show();
+  // Asked for, the keyboard comes to the window also where no window manager hands it over.
+  form1.activateWindow();
   // Closing the window, by CERRAR or by its close control, ends the application.
   return aplicacion.exec();
 }

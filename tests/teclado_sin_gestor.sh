@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The keyboard after a failure report, on a bare X server with no window manager (a kiosk, some
-# remote desktops): once the report is dismissed, the window must be active again with the
-# focus back in CALCULAR, so Space presses it again and Alt+C closes the window, wherever the
-# pointer stands.
-#   foco_tras_informe.sh PROGRAM
+# The keyboard on a bare X server with no window manager (a kiosk, some remote desktops): the
+# window holds it from the start, and once a failure report is dismissed it is active again
+# with the focus back in CALCULAR, so Space presses it again and Alt+C closes the window,
+# wherever the pointer stands.
+#   teclado_sin_gestor.sh PROGRAM
 set -euo pipefail
 programa=$1
 
@@ -11,6 +11,8 @@ if [ -z "${DENTRO_DE_XVFB:-}" ]; then
   DENTRO_DE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
+# With the pointer off the window, keys reach it only if it holds the keyboard focus.
+xdotool mousemove 0 0
 QT_QPA_PLATFORM=xcb "$programa" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
@@ -37,21 +39,24 @@ esperar_cierre() {
 
 form=$(esperar_ventana "CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA")
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$form")"
+tiene_el_teclado() {
+  local foco
+  foco=$(xdotool getwindowfocus 2>/dev/null || echo "none")  # none: pointer root
+  [ "$foco" = "$form" ] || { echo "$1 the focus is in X window $foco, not $form" >&2; exit 1; }
+}
+tiene_el_teclado "at start"
 
 # Click CALCULAR (4680, 4440 twips, 1935 × 375) with the boxes as they start: the diameter is
 # empty, so the calculation fails and the report opens.
-xdotool mousemove $((X + (4680 + 1935 / 2) / 15)) $((Y + (4440 + 375 / 2) / 15)) click 1
+xdotool mousemove --window "$form" $(((4680 + 1935 / 2) / 15)) $(((4440 + 375 / 2) / 15)) click 1
 esperar_ventana "Error de cálculo" >/dev/null
 sleep 0.3
 xdotool key Return
 esperar_cierre "Error de cálculo"
 
-# With the pointer off the window, keys reach it only if it holds the keyboard focus.
 xdotool mousemove 0 0
 sleep 0.3
-foco=$(xdotool getwindowfocus)
-[ "$foco" = "$form" ] || { echo "after the report the focus is in X window $foco, not $form" >&2; exit 1; }
+tiene_el_teclado "after the report"
 
 xdotool key space
 esperar_ventana "Error de cálculo" >/dev/null
