@@ -56,7 +56,8 @@ class Vigia : public QObject {
         if (const auto razon = static_cast<QFocusEvent*>(evento)->reason();
             razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
           enUso_ = false;
-          caja_->setCursorPosition(0);  // the start shows, and the mark tells the rest
+          if (cortado_)
+            caja_->setCursorPosition(0);  // the start shows, and the mark tells the rest
           caja_->update();
         }
         break;
