@@ -9,13 +9,13 @@
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# Build and test tools, the toolkit, the fonts the window substitutes, a virtual display with
-# the X tools that the screenshot test uses, clang with its runtime for libFuzzer, the
-# validators of the menu entry, the metainfo and the manual page, and what makes and checks
-# the Debian package (dpkg-shlibdeps, file, lintian).
-PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
-            fonts-liberation xvfb xauth x11-utils imagemagick clang libclang-rt-14-dev \
-            desktop-file-utils appstream groff man-db dpkg-dev file lintian
+# Build and test tools, the toolkit and its Spanish translations, the fonts the window
+# substitutes, a virtual display with the X tools that the screenshot and keyboard tests use,
+# clang with its runtime for libFuzzer, the validators of the menu entry, the metainfo and the
+# manual page, and what makes and checks the Debian package (dpkg-shlibdeps, file, lintian).
+PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev \
+            libbenchmark-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick clang \
+            libclang-rt-14-dev desktop-file-utils appstream groff man-db dpkg-dev file lintian
 
 # The Windows test run: the MinGW-w64 cross compiler, Wine to run what it makes, and the
 # GoogleTest source to build for Windows with it.
