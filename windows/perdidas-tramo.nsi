@@ -3,7 +3,9 @@
 ; menu and in the list of installed programs, and an uninstaller that removes all of it.
 ; windows/empaquetar.sh gives every !define below and the lists of files; it reads UTF-8.
 
-Unicode true
+; The program is 64-bit only, and so is the installer: it runs on a 64-bit Wine without
+; its 32-bit part.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
