@@ -9,25 +9,30 @@ namespace tramo {
 namespace {
 // Windows draws "MS Sans Serif" from an old bitmap font, in a few sizes and without a bold
 // face; its own dialogs stand in the TrueType Microsoft Sans Serif of the same widths, which
-// scales with the screen and which Windows draws bold.
-QString Cara(const char* familia) {
-  return qstrcmp(familia, "MS Sans Serif") == 0 ? QStringLiteral("Microsoft Sans Serif")
-                                                : QString::fromUtf8(familia);
+// scales with the screen and is drawn bold. A Wine prefix has neither that nor Times New
+// Roman. There Tahoma (Debian's fonts-wine) is drawn bold up to 12 pixels (9 points) and
+// DejaVu Sans (through fontconfig) above, both narrow enough for the captions; Liberation
+// Serif draws Times New Roman's four styles.
+QStringList Caras(const char* familia, double puntos) {
+  if (qstrcmp(familia, "MS Sans Serif") == 0) {
+    return {"Microsoft Sans Serif", puntos <= 9 ? "Tahoma" : "DejaVu Sans"};
+  }
+  if (qstrcmp(familia, "Times New Roman") == 0) {
+    return {"Times New Roman", "Liberation Serif"};
+  }
+  return {QString::fromUtf8(familia)};
 }
 }  // namespace
 
 void RegistrarSustitutosFuentes() {
-  // A Wine prefix has neither face. Tahoma (Debian's fonts-wine) has a true bold face, and the
-  // Liberation fonts that Wine sees through fontconfig draw Times New Roman's four styles.
-  QFont::insertSubstitutions("Microsoft Sans Serif", {"Tahoma"});
-  QFont::insertSubstitutions("Times New Roman", {"Liberation Serif"});
+  // Fuente names the stand-ins itself, by size.
 }
 
 #else
 
 namespace {
-QString Cara(const char* familia) {
-  return QString::fromUtf8(familia);
+QStringList Caras(const char* familia, double) {
+  return {QString::fromUtf8(familia)};
 }
 }  // namespace
 
@@ -41,7 +46,8 @@ void RegistrarSustitutosFuentes() {
 #endif
 
 QFont Fuente(const char* familia, double puntos, bool negrita, bool cursiva) {
-  QFont fuente(Cara(familia));
+  QFont fuente;
+  fuente.setFamilies(Caras(familia, puntos));
   fuente.setPointSizeF(puntos);
   fuente.setBold(negrita);
   fuente.setItalic(cursiva);

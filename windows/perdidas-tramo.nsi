@@ -68,6 +68,8 @@ Section "Uninstall"
   !include "${DESINSTALAR}"
   Delete "$INSTDIR\desinstalar.exe"
   RMDir "$INSTDIR"
+  ; The user's programs folder, if this made it and nothing else is in it.
+  RMDir "$LOCALAPPDATA\Programs"
   Delete "${ACCESO}"
   DeleteRegKey HKCU "${CLAVE}"
 SectionEnd
