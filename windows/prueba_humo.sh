@@ -35,7 +35,7 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 
 # Everything under C:, but the temporary files.
 contenido() {
-  (cd "$WINEPREFIX/drive_c" && find . -path ./users/*/Temp -prune -o -print | LC_ALL=C sort)
+  (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -print | LC_ALL=C sort)
 }
 carpeta_de() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
 clave='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\perdidas-tramo'
