@@ -30,6 +30,9 @@ VIAddVersionKey /LANG=3082 "LegalCopyright" "Licencia MIT"
 !define MUI_ICON "${ICONO}"
 !define MUI_UNICON "${ICONO}"
 !define MUI_ABORTWARNING
+; The program's name is long: the welcome and finish titles take three lines.
+!define MUI_WELCOMEPAGE_TITLE_3LINES
+!define MUI_FINISHPAGE_TITLE_3LINES
 
 !insertmacro MUI_PAGE_WELCOME
 !ifdef LICENCIA
