@@ -10,9 +10,9 @@ namespace {
 // Windows draws "MS Sans Serif" from an old bitmap font, in a few sizes and without a bold
 // face; its own dialogs stand in the TrueType Microsoft Sans Serif of the same widths, which
 // scales with the screen and is drawn bold. A Wine prefix has neither that nor Times New
-// Roman. There Tahoma (Debian's fonts-wine) is drawn bold up to 12 pixels (9 points) and
-// DejaVu Sans (through fontconfig) above, both narrow enough for the captions; Liberation
-// Serif draws Times New Roman's four styles.
+// Roman. There Wine draws Tahoma (Debian's fonts-wine) bold only up to 12 pixels (9 points),
+// the captions' size, so larger text (CALCULAR) takes DejaVu Sans, seen through fontconfig;
+// Liberation Serif draws Times New Roman's four styles.
 QStringList Caras(const char* familia, double puntos) {
   if (qstrcmp(familia, "MS Sans Serif") == 0) {
     return {"Microsoft Sans Serif", puntos <= 9 ? "Tahoma" : "DejaVu Sans"};
