@@ -1,10 +1,12 @@
 # The commands of a fresh Debian 12 machine:
 #   make run            builds the calculator and opens its window
 #   make test           builds everything and runs every test
-#   make test-windows   cross-builds the plain C++ libraries and their tests for Windows and
-#                       runs them under Wine
+#   make test-windows   cross-builds everything for Windows and runs its tests under Wine: the
+#                       plain C++ suites, the window's suite, the DLL check, the smoke test
+#   make windows        the Windows installer and portable .zip, in build/windows
 #   make deb            builds the Debian package and has lintian check it
 # Each installs the Debian packages it lacks first; a second run redoes nothing that is done.
+# QT6_MINGW names the Qt built for MinGW-w64 that the Windows program uses.
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -17,15 +19,22 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n 
             libbenchmark-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick clang \
             libclang-rt-14-dev desktop-file-utils appstream groff man-db dpkg-dev file lintian
 
-# The Windows test run: the MinGW-w64 cross compiler, Wine to run what it makes, and the
-# GoogleTest source to build for Windows with it.
-WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest
+# The Windows program and its tests: the MinGW-w64 cross compiler, the GoogleTest source to
+# build for Windows with it, Linux Qt's moc and rcc, the installer maker, Qt's Spanish texts,
+# ImageMagick for the icon, Wine with the fonts the window falls back on there, and the X
+# tools that drive it in the smoke test.
+WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-base-dev \
+                    qt6-base-dev-tools nsis zip qt6-translations-l10n imagemagick wine wine64 \
+                    fonts-wine fonts-dejavu-core xvfb xauth x11-utils xdotool xclip
 
 PROGRAM := build/dev/window/perdidas-tramo
 WINDOWS_TESTS := build/windows-tests
 WINDOWS_GTEST := $(WINDOWS_TESTS)/googletest
 
-.PHONY: run test test-windows bench deb deps deps-windows build
+# Debian has no Qt built for Windows; this one is made by ../shared/qt6-mingw/build-qt6-mingw.sh.
+QT6_MINGW ?= $(CURDIR)/../shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz
+
+.PHONY: run test test-windows windows bench deb deps deps-windows build
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -48,11 +57,14 @@ test: build
 	ctest --preset asan
 
 # Every plain C++ suite, built for Windows and statically linked, run by CTest under Wine (a
-# prefix of its own in the build folder, no display).
-test-windows: deps-windows $(WINDOWS_GTEST)/lib/libgtest.a
+# prefix of its own in the build folder, no display); then the Windows program: the window's
+# suite under Wine, the check of the DLLs it ships, and the installer's smoke test.
+test-windows: deps-windows $(WINDOWS_GTEST)/lib/libgtest.a windows
 	@[ -f $(WINDOWS_TESTS)/build.ninja ] || cmake --preset windows-tests
 	cmake --build --preset windows-tests
 	ctest --preset windows-tests
+	cmake --build --preset windows
+	ctest --preset windows
 
 # Debian ships GoogleTest for Windows only as source: build it with the same toolchain, once.
 $(WINDOWS_GTEST)/lib/libgtest.a: | deps-windows
@@ -77,6 +89,10 @@ deb: deps
 	rm -f build/deb/perdidas-tramo_*.deb
 	cd build/deb && cpack -G DEB
 	lintian --fail-on error,warning build/deb/perdidas-tramo_*.deb
+
+windows: deps-windows
+	cmake --preset windows -DQT6_MINGW="$(QT6_MINGW)"
+	cmake --build --preset windows --target entrega
 
 build: deps
 	@[ -f build/dev/build.ninja ] || cmake --preset dev

@@ -100,7 +100,12 @@ class Form1Test : public QObject {
 };
 
 namespace {
+#ifdef Q_OS_WIN
+// The TrueType face that Windows draws for "MS Sans Serif", in every size and bold.
+constexpr const char* Sans = "Microsoft Sans Serif";
+#else
 constexpr const char* Sans = "MS Sans Serif";
+#endif
 constexpr const char* Serif = "Times New Roman";
 
 // A plain box like `caja` (place, font, colours, alignment, text), without anything the window

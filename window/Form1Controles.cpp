@@ -55,7 +55,10 @@ QLabel* Etiqueta(QWidget* form, const char* nombre, const char* texto, QRect lug
   auto* etiqueta = Colocar(new QLabel(QString::fromUtf8(texto), form), nombre, lugar);
   Pintar(etiqueta, aspecto, QPalette::Window, QPalette::WindowText);
   etiqueta->setAlignment(aspecto.alineacion | Qt::AlignTop);
-  etiqueta->setWordWrap(true);
+  // Only a caption with room for two lines wraps. One a line high stays on its line, so that
+  // in a stand-in face a pixel wider than the table's it keeps its last word, which a second
+  // line would hide.
+  etiqueta->setWordWrap(lugar.height() > Pixeles(255));
   return etiqueta;
 }
 
