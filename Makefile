@@ -1,21 +1,41 @@
-# The two commands of a fresh Debian 12 machine:
-#   make run    builds the calculator and opens its window
-#   make test   builds everything and runs every test
-# and, for CI and before a release:
-#   make presets   builds every preset of CMakePresets.json, every target, warnings as errors
+# The commands of a fresh Debian 12 machine:
+#   make run            builds the calculator and opens its window
+#   make test           builds everything and runs every test
+#   make test-windows   cross-builds everything for Windows and runs its tests under Wine: the
+#                       plain C++ suites, the window's suite, the DLL check, the smoke test
+#   make windows        the Windows installer and portable .zip, in build/windows
+#   make deb            builds the Debian package and has lintian check it
+#   make presets        builds every Linux preset, every target, warnings as errors
 # Each installs the Debian packages it lacks first; a second run redoes nothing that is done.
+# QT6_MINGW names the Qt built for MinGW-w64 that the Windows program uses.
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# Build and test tools, the toolkit, the fonts the window substitutes, a virtual display with
-# the X tools that the screenshot test uses, and clang with its runtime for libFuzzer.
-PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
-            fonts-liberation xvfb xauth x11-utils imagemagick clang libclang-rt-14-dev
+# Build and test tools, the toolkit and its Spanish translations, the fonts the window
+# substitutes, a virtual display with the X tools that the screenshot and keyboard tests use,
+# clang with its runtime for libFuzzer, the validators of the menu entry, the metainfo and the
+# manual page, and what makes and checks the Debian package (dpkg-shlibdeps, file, lintian).
+PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev \
+            libbenchmark-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick clang \
+            libclang-rt-14-dev desktop-file-utils appstream groff man-db dpkg-dev file lintian
+
+# The Windows program and its tests: the MinGW-w64 cross compiler, the GoogleTest source to
+# build for Windows with it, Linux Qt's moc and rcc, the installer maker, Qt's Spanish texts,
+# ImageMagick for the icon, Wine with the fonts the window falls back on there, and the X
+# tools that drive it in the smoke test.
+WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-base-dev \
+                    qt6-base-dev-tools nsis zip qt6-translations-l10n imagemagick wine wine64 \
+                    fonts-wine fonts-dejavu-core xvfb xauth x11-utils xdotool xclip
 
 PROGRAM := build/dev/window/perdidas-tramo
+WINDOWS_TESTS := build/windows-tests
+WINDOWS_GTEST := $(WINDOWS_TESTS)/googletest
 
-.PHONY: run test bench presets deps build
+# Debian has no Qt built for Windows; this one is made by ../shared/qt6-mingw/build-qt6-mingw.sh.
+QT6_MINGW ?= $(CURDIR)/../shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz
+
+.PHONY: run test test-windows windows bench deb presets deps deps-windows build
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -41,12 +61,46 @@ test: build
 	cmake --build --preset asan
 	ctest --preset asan
 
+# Every plain C++ suite, built for Windows and statically linked, run by CTest under Wine (a
+# prefix of its own in the build folder, no display); then the Windows program: the window's
+# suite under Wine, the check of the DLLs it ships, and the installer's smoke test.
+test-windows: deps-windows $(WINDOWS_GTEST)/lib/libgtest.a windows
+	@[ -f $(WINDOWS_TESTS)/build.ninja ] || cmake --preset windows-tests
+	cmake --build --preset windows-tests
+	ctest --preset windows-tests
+	cmake --build --preset windows
+	ctest --preset windows
+
+# Debian ships GoogleTest for Windows only as source: build it with the same toolchain, once.
+$(WINDOWS_GTEST)/lib/libgtest.a: | deps-windows
+	cmake -S /usr/src/googletest -B $(WINDOWS_GTEST)/build -G Ninja \
+	      --toolchain $(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+	      -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX=$(CURDIR)/$(WINDOWS_GTEST)
+	cmake --build $(WINDOWS_GTEST)/build
+	cmake --install $(WINDOWS_GTEST)/build
+
 bench: deps
 	@[ -f build/release/build.ninja ] || cmake --preset release
 	cmake --build --preset release --target calculo_tramo_bench
 	build/release/bench/calculo_tramo_bench
 
-# The README names each of these; each must build all it holds, not only what make test uses.
+# The package is made from an optimised build of what it ships, without tests or benchmark.
+# Its maintainer is kept in build/deb; make deb MAINTAINER="Name <address>" sets it.
+deb: deps
+	@[ -f build/deb/build.ninja ] || \
+	  cmake --preset release -B build/deb -DPERDIDAS_TESTS=OFF -DPERDIDAS_BENCH=OFF
+	$(if $(MAINTAINER),cmake build/deb '-DPERDIDAS_MAINTAINER=$(MAINTAINER)')
+	cmake --build build/deb
+	rm -f build/deb/perdidas-tramo_*.deb
+	cd build/deb && cpack -G DEB
+	lintian --fail-on error,warning build/deb/perdidas-tramo_*.deb
+
+windows: deps-windows
+	cmake --preset windows -DQT6_MINGW="$(QT6_MINGW)"
+	cmake --build --preset windows --target entrega
+
+# The Linux presets, each with all it holds, not only what make test uses; make test-windows
+# builds the two Windows ones.
 PRESETS := dev clang release asan fuzz
 
 presets: deps
@@ -59,6 +113,9 @@ presets: deps
 build: deps
 	@[ -f build/dev/build.ninja ] || cmake --preset dev
 	cmake --build --preset dev
+
+deps-windows:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WINDOWS_PACKAGES)"
 
 deps:
 	@missing=""; \

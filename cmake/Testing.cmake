@@ -1,5 +1,7 @@
 # One helper for each kind of test. Each test is its own executable, registered with CTest.
-find_package(GTest REQUIRED)
+if(PERDIDAS_GTESTS)
+  find_package(GTest REQUIRED)
+endif()
 
 # A GoogleTest suite for code without the toolkit.
 function(add_gtest name)
@@ -17,5 +19,38 @@ function(add_qtest name)
   project_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(PERDIDAS_PARA_WINDOWS)
+    # Under Wine, with Qt's DLLs and the runtime found where they are, and fonts for the
+    # offscreen platform's own font database.
+    set(carpetas_dlls "${QT6_MINGW_RAIZ}/bin")
+    foreach(dll IN LISTS PERDIDAS_DLLS_MINGW)
+      cmake_path(GET dll PARENT_PATH carpeta)
+      list(APPEND carpetas_dlls "${carpeta}")
+    endforeach()
+    list(JOIN carpetas_dlls ":" carpetas_dlls)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+        "${PROJECT_SOURCE_DIR}/windows/ejecutar_wine.sh;${CMAKE_BINARY_DIR}/wine")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "CARPETAS_DLL=${carpetas_dlls};QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu")
+  else()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()
+
+# An outside validator run on a file the package ships (see tests/validar.sh); skipped, saying
+# which Debian package to install, where the validator is missing. SILENT: any message fails.
+function(add_validator_test name)
+  cmake_parse_arguments(ARG "SILENT" "TOOL;PACKAGE" "ARGS;FIXTURES" ${ARGN})
+  set(modo)
+  if(ARG_SILENT)
+    set(modo --sin-salida)
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/validar.sh ${modo} ${ARG_TOOL} ${ARG_PACKAGE}
+                   ${ARG_ARGS})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  find_program(validador_${name} ${ARG_TOOL})
+  if(NOT validador_${name})
+    message(STATUS "${ARG_TOOL} not found: ${name} is skipped until apt-get install ${ARG_PACKAGE}")
+  endif()
 endfunction()

@@ -56,7 +56,7 @@ bool EsCifra(char c) {
 // Why a shown result is wrong, or nothing: [-] digits [mark digits] [E sign digits]. Plain
 // digits carry at most two decimals. The exponent form is for magnitudes of 1E+15 and above
 // only, since a value rounded to hundredths is zero or at least 0.01; its decimals are
-// significant digits.
+// significant digits, no more than fit in a result box.
 std::optional<std::string> FaltaEnTexto(std::string_view t, std::string_view marca) {
   std::string minusculas(t);
   std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(),
@@ -111,6 +111,8 @@ std::optional<std::string> FaltaEnTexto(std::string_view t, std::string_view mar
     return "malformed exponent";
   if (negativo || exponente < 15)
     return "exponent form below 1E+15";
+  if (t.size() > 11)
+    return "exponent form longer than the eleven characters a result box shows";
   return std::nullopt;
 }
 

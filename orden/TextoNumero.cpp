@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <system_error>
@@ -66,6 +67,21 @@ std::int64_t Orden(const std::string& mantisa, std::int64_t exponente) {
   return posicion + exponente;
 }
 
+// A result box shows this many characters whole, at the window's font and size.
+constexpr std::ptrdiff_t CaracteresCaja = 11;
+
+// Drops the zeros that end the digits before the exponent, and a point left bare by them, so
+// that "1.50000e+20" becomes "1.5e+20" and "1.00000e+20" becomes "1e+20". Returns the new end.
+char* SinCerosFinales(char* inicio, char* fin) {
+  char* const exponente = std::find(inicio, fin, 'e');
+  char* ultimo = exponente;
+  while (ultimo[-1] == '0')
+    --ultimo;
+  if (ultimo[-1] == '.')
+    --ultimo;
+  return std::copy(exponente, fin, ultimo);
+}
+
 }  // namespace
 
 double LeerNumero(std::string_view texto) {
@@ -122,12 +138,22 @@ std::string MostrarNumero(double x, std::string_view marcaDecimal) {
   if (x == 0)
     return "0";  // never "-0"
 
+  char cifras[64];  // any double in either form, at any precision used here
+  char* fin;
   const double magnitud = std::fabs(x);
-  const auto formato = magnitud >= 1e-4 && magnitud < 1e15 ? std::chars_format::fixed
-                                                           : std::chars_format::scientific;
-  char cifras[64];
-  const auto [fin, error] = std::to_chars(cifras, cifras + sizeof cifras, x, formato);
-  (void)error;  // 64 characters hold any double in either form
+  if (magnitud >= 1e-4 && magnitud < 1e15) {
+    fin = std::to_chars(cifras, cifras + sizeof cifras, x, std::chars_format::fixed).ptr;
+  } else {
+    // The shortest digits that read back as x, or, where they make the text longer than a
+    // result box shows, as many as fit, correctly rounded: a cut exponent would read as a
+    // different number.
+    fin = std::to_chars(cifras, cifras + sizeof cifras, x, std::chars_format::scientific).ptr;
+    for (int decimales = 15; fin - cifras > CaracteresCaja && decimales >= 0; --decimales) {
+      const auto escrito = std::to_chars(cifras, cifras + sizeof cifras, x,
+                                         std::chars_format::scientific, decimales);
+      fin = SinCerosFinales(cifras, escrito.ptr);
+    }
+  }
 
   std::string texto;
   for (const char* c = cifras; c != fin; ++c) {

@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "core/Constantes.h"
 #include "core/FalloAritmetico.h"
 #include "core/Flujo.h"
 #include "core/PerdFricc.h"
@@ -249,11 +251,42 @@ TEST(NoConvergeTramo, SeRindeAlLimiteYPronto) {
   EXPECT_LT(transcurrido, std::chrono::seconds(2));
 }
 
+// The same iteration on plain doubles, written from the formulas in their groupings, with no
+// bound: what the loop gives when nothing ends it early. Each last bit of the C library's
+// logarithm steers it just as it steers the program, so the two agree on every library.
+IteracionPerdFricc IterarSinLimite(const DatosTramo& datos, double veloc) {
+  const double nu = datos.ViscCinem;
+  const double ks = datos.CoefRugos;
+  const double L = datos.Long;
+  const double D = datos.DiamComerc;
+  const double V = veloc;
+  const double g = Gravedad;
+
+  double anterior = SemillaPerdFricc;
+  double nueva = 0;
+  std::int32_t iteracion = 1;
+  // Far past the program's bound, only so that a section that never settles cannot hang the test.
+  while (!(std::fabs(nueva - anterior) < ToleranciaPerdFricc) &&
+         iteracion <= 100 * MaxEvaluacionesPerdFricc) {
+    if (iteracion != 1)
+      anterior = nueva;
+    const double s = std::sqrt((2 * g * D) * std::fabs(anterior));
+    const double arg = ks / (ColebrookRugos * D) + ((ColebrookVisc * nu) * std::sqrt(L)) / (D * s);
+    const double k = (2 * std::log(arg)) / std::log(10.0);
+    const double t = ((-V) * std::sqrt(L)) / k;
+    nueva = (t * t) / ((2 * g) * D);
+    iteracion = iteracion + 1;
+  }
+  return {nueva, iteracion - 1};
+}
+
 struct CasoConverge {
   const char* nombre;
   DatosTramo datos;  // ν, ks, Km, L, Q, D
-  double perdFricc;
-  long evaluaciones;
+  // hf and the evaluations that reach it, to the bit on every platform: these settle within a
+  // few steps, on which the C libraries' logarithms agree. None for the wandering laminar
+  // sections, where one last bit of one logarithm changes when they settle.
+  std::optional<IteracionPerdFricc> exacta;
 };
 
 void PrintTo(const CasoConverge& caso, std::ostream* os) {
@@ -270,27 +303,40 @@ TEST_P(ConvergeTramo, ElLimiteNoCambiaElResultado) {
   CalcularFlujo(caso.datos, r);
 
   const IteracionPerdFricc iteracion = IterarPerdFricc(caso.datos, r.Veloc);
-  EXPECT_EQ(iteracion.Evaluaciones, caso.evaluaciones);
-  EXPECT_EQ(iteracion.PerdFricc, caso.perdFricc);
-  EXPECT_EQ(CalcularPerdFricc(caso.datos, r.Veloc), caso.perdFricc);
+  const IteracionPerdFricc sinLimite = IterarSinLimite(caso.datos, r.Veloc);
+  EXPECT_EQ(iteracion.Evaluaciones, sinLimite.Evaluaciones);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(iteracion.PerdFricc),
+            std::bit_cast<std::uint64_t>(sinLimite.PerdFricc));
+  EXPECT_EQ(CalcularPerdFricc(caso.datos, r.Veloc), iteracion.PerdFricc);
+  if (caso.exacta) {
+    EXPECT_EQ(iteracion.Evaluaciones, caso.exacta->Evaluaciones);
+    EXPECT_EQ(iteracion.PerdFricc, caso.exacta->PerdFricc);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ConvergeTramo,
     testing::Values(
         // Turbulent flow settles within a handful of evaluations.
-        CasoConverge{"Ejemplo", kEjemplo, 1.7816693849549181, 7},
-        CasoConverge{"Tubo200mm", {1.007E-06, 4.5e-5, 0, 250, 0.05, 0.2}, 2.6387658622582224, 5},
-        CasoConverge{"Tubo500mm", {1.007E-06, 2.6e-4, 0, 1200, 0.3, 0.5}, 4.994188831872102, 4},
+        CasoConverge{"Ejemplo", kEjemplo, IteracionPerdFricc{1.7816693849549181, 7}},
+        CasoConverge{"Tubo200mm",
+                     {1.007E-06, 4.5e-5, 0, 250, 0.05, 0.2},
+                     IteracionPerdFricc{2.6387658622582224, 5}},
+        CasoConverge{"Tubo500mm",
+                     {1.007E-06, 2.6e-4, 0, 1200, 0.3, 0.5},
+                     IteracionPerdFricc{4.994188831872102, 4}},
         // A loss far below the 0.1 mm tolerance: the second estimate is taken as it comes.
-        CasoConverge{
-            "PerdidaInapreciable", {1e-3, 1.5E-06, 0, 1000, 1e-9, 0.1}, 6.061639765751893e-14, 2},
-        // Laminar sections wander for tens of thousands of evaluations before they happen to
-        // settle; every bit of every step decides when, so these also pin the groupings.
-        CasoConverge{
-            "LaminarLento", {1e-5, 1.5E-06, 0, 1500, 1e-6, 0.025}, 0.019678151377570313, 40'393},
-        CasoConverge{
-            "LaminarCasiAlLimite", {1e-4, 0, 0, 100, 1e-6, 0.01}, 0.7060413241190707, 88'463}),
+        CasoConverge{"PerdidaInapreciable",
+                     {1e-3, 1.5E-06, 0, 1000, 1e-9, 0.1},
+                     IteracionPerdFricc{6.061639765751893e-14, 2}},
+        // Laminar sections wander for thousands of evaluations before they happen to settle, and
+        // the last bit of one logarithm decides when: with glibc this one settles after 40,393
+        // evaluations at 0.019678151377570313 m, with MinGW-w64's C library after 13,789 at
+        // 0.019600780079291027 m. Against the loop with no bound, they still pin every grouping
+        // of every step.
+        CasoConverge{"LaminarLento", {1e-5, 1.5E-06, 0, 1500, 1e-6, 0.025}, std::nullopt},
+        // Close to the bound: 88,463 evaluations with glibc, 87,315 with MinGW-w64's C library.
+        CasoConverge{"LaminarCasiAlLimite", {1e-4, 0, 0, 100, 1e-6, 0.01}, std::nullopt}),
     [](const testing::TestParamInfo<CasoConverge>& info) {
       return std::string(info.param.nombre);
     });

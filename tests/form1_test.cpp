@@ -1,9 +1,11 @@
 #include "window/Form1.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -12,6 +14,7 @@
 #include <optional>
 
 #include "window/Fuentes.h"
+#include "window/Traducciones.h"
 
 using tramo::FalloAritmetico;
 using tramo::Form1;
@@ -68,6 +71,7 @@ class Form1Test : public QObject {
  private slots:
   void initTestCase() {
     tramo::RegistrarSustitutosFuentes();
+    QVERIFY(tramo::CargarTraduccionesQt(*qApp));
     QLocale::setDefault(QLocale::c());
   }
   void cleanup() { QLocale::setDefault(QLocale::c()); }
@@ -76,7 +80,10 @@ class Form1Test : public QObject {
   void controles();
   void textosIniciales();
   void ventana();
+  void abreEnteraEnLaPantalla();
+  void nombresAccesibles_data();
   void nombresAccesibles();
+  void ventanaAccesible();
   void ordenDelFoco();
   void calcularEjemplo_data();
   void calcularEjemplo();
@@ -84,14 +91,54 @@ class Form1Test : public QObject {
   void calcularFalla();
   void informeNombraElFallo_data();
   void informeNombraElFallo();
+  void menuDeUnaCajaEnEspanol();
+  void resultadoLargo_data();
+  void resultadoLargo();
   void cerrarConAltC();
   void introYEscapeNoPulsanNada_data();
   void introYEscapeNoPulsanNada();
 };
 
 namespace {
+#ifdef Q_OS_WIN
+// The TrueType face that Windows draws for "MS Sans Serif", in every size and bold.
+constexpr const char* Sans = "Microsoft Sans Serif";
+#else
 constexpr const char* Sans = "MS Sans Serif";
+#endif
 constexpr const char* Serif = "Times New Roman";
+
+// A plain box like `caja` (place, font, colours, alignment, text), without anything the window
+// adds to it, with its cursor at `cursor`.
+QImage CopiaLlana(const QLineEdit* caja, int cursor) {
+  QLineEdit copia(caja->text(), caja->parentWidget());
+  copia.setGeometry(caja->geometry());
+  copia.setFont(caja->font());
+  copia.setPalette(caja->palette());
+  copia.setAutoFillBackground(caja->autoFillBackground());
+  copia.setAlignment(caja->alignment());
+  copia.setCursorPosition(cursor);
+  copia.show();
+  return copia.grab().toImage();
+}
+
+// A text shows whole when a plain box scrolled to its end looks the same as one at its start.
+bool SeVeEntero(const QLineEdit* caja) {
+  return CopiaLlana(caja, 0) == CopiaLlana(caja, int(caja->text().size()));
+}
+
+// The first column, from the left, where the box looks unlike a plain one; -1 where none does.
+int PrimeraDiferencia(QLineEdit* caja) {
+  const QImage llana = CopiaLlana(caja, 0);
+  const QImage vista = caja->grab().toImage();
+  for (int x = 0; x < vista.width(); ++x) {
+    for (int y = 0; y < vista.height(); ++y) {
+      if (vista.pixel(x, y) != llana.pixel(x, y))
+        return x;
+    }
+  }
+  return -1;
+}
 }  // namespace
 
 void Form1Test::controles_data() {
@@ -255,21 +302,67 @@ void Form1Test::ventana() {
   }
 }
 
+// The offscreen screen is 800 × 600: at its design place, 242 pixels from the left, the window
+// would reach past the right edge, so it opens where all of it shows.
+void Form1Test::abreEnteraEnLaPantalla() {
+  Ventana v;
+  const QRect disponible = v.form.screen()->availableGeometry();
+  QCOMPARE(disponible.width(), 800);
+  QVERIFY2(disponible.contains(v.form.frameGeometry()),
+           qPrintable(QString("window at %1, %2, %3 × %4")
+                          .arg(v.form.frameGeometry().x())
+                          .arg(v.form.frameGeometry().y())
+                          .arg(v.form.frameGeometry().width())
+                          .arg(v.form.frameGeometry().height())));
+}
+
+void Form1Test::nombresAccesibles_data() {
+  QTest::addColumn<QString>("rotulo");
+  QTest::addColumn<QString>("nombre");
+  // clang-format off
+  QTest::newRow("txtViscCinem")    << "Label1"     << "Viscosidad cinemática, metros cuadrados por segundo";
+  QTest::newRow("txtCoefRugos")    << "Label2(0)"  << "Coeficiente de rugosidad, metros";
+  QTest::newRow("txtPerdMenores")  << "Label2(1)"  << "Coeficiente de pérdidas menores por accesorios, sin unidades";
+  QTest::newRow("txtLong")         << "Label2(2)"  << "Longitud, metros";
+  QTest::newRow("txtCaudal")       << "Label2(3)"  << "Caudal, litros por segundo";
+  QTest::newRow("txtDiamComerc")   << "Label2(4)"  << "Diámetro, milímetros";
+  QTest::newRow("txtClase")        << "Label2(5)"  << "Clase de la tubería, megapascales";
+  QTest::newRow("txtAltura")       << "Label6"     << "Diferencia de alturas entre los puntos, metros";
+  QTest::newRow("TXT_DiamInt")     << "Label2(6)"  << "Diámetro interno, milímetros";
+  QTest::newRow("TXT_PerdFricc")   << "Label2(7)"  << "Pérdida por fricción, metros";
+  QTest::newRow("TXT_PerdMenores") << "Label2(8)"  << "Pérdida por accesorios, metros";
+  QTest::newRow("TXT_PerdTotal")   << "Label2(9)"  << "Pérdida total, metros";
+  QTest::newRow("TXT_Veloc")       << "Label2(10)" << "Velocidad, metros por segundo";
+  QTest::newRow("TXT_AreaTubo")    << "Label2(11)" << "Área del tubo, centímetros cuadrados";
+  // clang-format on
+}
+
+// As a screen reader reads it: each box labelled by its caption, and named in words.
 void Form1Test::nombresAccesibles() {
+  QFETCH(QString, rotulo);
+  QFETCH(QString, nombre);
+
   Form1 form;
-  const std::pair<const char*, const char*> pares[] = {
-      {"txtViscCinem", "Label1"},       {"txtCoefRugos", "Label2(0)"},
-      {"txtPerdMenores", "Label2(1)"},  {"txtLong", "Label2(2)"},
-      {"txtCaudal", "Label2(3)"},       {"txtDiamComerc", "Label2(4)"},
-      {"txtClase", "Label2(5)"},        {"txtAltura", "Label6"},
-      {"TXT_DiamInt", "Label2(6)"},     {"TXT_PerdFricc", "Label2(7)"},
-      {"TXT_PerdMenores", "Label2(8)"}, {"TXT_PerdTotal", "Label2(9)"},
-      {"TXT_Veloc", "Label2(10)"},      {"TXT_AreaTubo", "Label2(11)"},
-  };
-  for (const auto& [caja, rotulo] : pares) {
-    QCOMPARE(form.findChild<QLineEdit*>(caja)->accessibleName(),
-             form.findChild<QLabel*>(rotulo)->text().trimmed());
-  }
+  auto* caja = form.findChild<QLineEdit*>(QTest::currentDataTag());
+  auto* etiqueta = form.findChild<QLabel*>(rotulo);
+  QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(caja);
+  QCOMPARE(accesible->role(), QAccessible::EditableText);
+  QCOMPARE(accesible->text(QAccessible::Name), nombre);
+
+  QStringList rotulos;
+  for (const auto& [otro, relacion] : accesible->relations(QAccessible::Label))
+    rotulos << otro->object()->objectName();
+  QCOMPARE(rotulos, QStringList{rotulo});
+  QCOMPARE(etiqueta->buddy(), caja);
+}
+
+// The window as a window named by its caption, the top of what a screen reader walks.
+void Form1Test::ventanaAccesible() {
+  Form1 form;
+  QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(&form);
+  QCOMPARE(accesible->role(), QAccessible::Window);
+  QCOMPARE(accesible->text(QAccessible::Name), "CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA");
+  QVERIFY(accesible->indexOfChild(QAccessible::queryAccessibleInterface(form.cmdCalcular)) >= 0);
 }
 
 void Form1Test::ordenDelFoco() {
@@ -374,7 +467,8 @@ void Form1Test::informeNombraElFallo_data() {
   QTest::newRow("no converge") << TipoFallo::NoConverge << "La pérdida por fricción no converge";
 }
 
-// The real report: a modal message over the window that names the failure in Spanish.
+// The real report: a modal message over the window that names the failure in Spanish, with
+// Qt's own button in Spanish too.
 void Form1Test::informeNombraElFallo() {
   QFETCH(TipoFallo, tipo);
   QFETCH(QString, nombre);
@@ -382,20 +476,106 @@ void Form1Test::informeNombraElFallo() {
   Form1 form;
   form.show();
   QString texto;
+  QStringList botones;
   bool modal = false;
   QTimer::singleShot(0, [&] {
     auto* mensaje = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!mensaje)
       return;
-    modal = mensaje->isModal() && mensaje->parentWidget() == &form;
+    // A plain message: nothing to minimise or maximise.
+    modal =
+        mensaje->isModal() && mensaje->parentWidget() == &form &&
+        !(mensaje->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     texto = mensaje->text();
+    for (const QAbstractButton* boton : mensaje->buttons())
+      botones << boton->text();
     mensaje->accept();
   });
   tramo::MostrarInformeFallo(&form, FalloAritmetico(tipo));
 
   QVERIFY(modal);
   QVERIFY2(texto.contains(nombre), qPrintable(texto));
+  QCOMPARE(botones, QStringList{"Aceptar"});
   QVERIFY(form.isVisible());
+}
+
+// The right-click menu of a box is Qt's own; it speaks Spanish like the rest of the window.
+void Form1Test::menuDeUnaCajaEnEspanol() {
+  Ventana v;
+  QLineEdit* caja = v.Caja("txtLong");
+  QStringList entradas;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+      return;
+    for (const QAction* accion : menu->actions()) {
+      if (!accion->isSeparator())
+        entradas << accion->text().section('\t', 0, 0).remove('&');  // without its shortcut
+    }
+    menu->close();
+  });
+  const QPoint centro = caja->rect().center();
+  QContextMenuEvent clicDerecho(QContextMenuEvent::Mouse, centro, caja->mapToGlobal(centro));
+  QApplication::sendEvent(caja, &clicDerecho);
+
+  QTRY_COMPARE(entradas, QStringList({"Deshacer", "Rehacer", "Cortar", "Copiar", "Pegar", "Borrar",
+                                      "Seleccionar todo"}));
+}
+
+void Form1Test::resultadoLargo_data() {
+  QTest::addColumn<QString>("dato");  // one box of the example changed
+  QTest::addColumn<QString>("texto");
+  QTest::addColumn<QString>("resultado");
+  QTest::addColumn<QString>("esperado");
+  QTest::addColumn<bool>("cortado");
+  // clang-format off
+  QTest::newRow("caudal 1e20, friccion")     << "txtCaudal" << "1e20"        << "TXT_PerdFricc"   << "9.22007E+39"   << false;
+  QTest::newRow("caudal 1e20, accesorios")   << "txtCaudal" << "1e20"        << "TXT_PerdMenores" << "4.23101E+39"   << false;
+  QTest::newRow("caudal 1e20, velocidad")    << "txtCaudal" << "1e20"        << "TXT_Veloc"       << "2.03718E+20"   << false;
+  QTest::newRow("longitud larga, friccion")  << "txtLong"   << "12345678901" << "TXT_PerdFricc"   << "2199595489.67" << true;
+  QTest::newRow("longitud larga, total")     << "txtLong"   << "12345678901" << "TXT_PerdTotal"   << "2199595490.1"  << false;
+  QTest::newRow("longitud larga, accesorios")<< "txtLong"   << "12345678901" << "TXT_PerdMenores" << "0.42"          << false;
+  // clang-format on
+}
+
+// No result box shows a cut text that reads as another number: the exponent form fits whole,
+// and a longer plain number is marked at the right edge and carried whole in the tooltip and
+// the description a screen reader reads.
+void Form1Test::resultadoLargo() {
+  QFETCH(QString, dato);
+  QFETCH(QString, texto);
+  QFETCH(QString, resultado);
+  QFETCH(QString, esperado);
+  QFETCH(bool, cortado);
+
+  Ventana v;
+  EscribirEjemplo(v);
+  v.Escribir(qPrintable(dato), texto);
+  v.Calcular();
+  QCOMPARE(v.informes, 0);
+
+  QLineEdit* caja = v.Caja(qPrintable(resultado));
+  QCOMPARE(caja->text(), esperado);
+  QCOMPARE(SeVeEntero(caja), !cortado);
+  QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(caja);
+  const int marca = PrimeraDiferencia(caja);
+  if (!cortado) {
+    QCOMPARE(marca, -1);
+    QCOMPARE(caja->toolTip(), "");
+    return;
+  }
+  QVERIFY2(marca > caja->width() * 3 / 4, qPrintable(QString::number(marca)));
+  QCOMPARE(caja->toolTip(), esperado);
+  QCOMPARE(accesible->text(QAccessible::Description), esperado);
+
+  // Looked at closely and left: the box shows its start again, with the mark.
+  const QImage antes = caja->grab().toImage();
+  caja->setFocus();
+  QTest::keyClick(caja, Qt::Key_End);
+  QVERIFY(caja->grab().toImage() != antes);
+  QTest::keyClick(caja, Qt::Key_Tab);
+  QCOMPARE(caja->grab().toImage(), antes);
+  QCOMPARE(caja->text(), esperado);
 }
 
 void Form1Test::cerrarConAltC() {

@@ -173,6 +173,9 @@ TEST(LeerNumero, CoincideConStrtodEnTextosGenerados) {
 TEST(LeerNumero, TextosDeUnMillonDeCaracteresSeLeenBienYPronto) {
   constexpr size_t Millon = 1'000'000;
   const std::string tercio = "0." + std::string(Millon, '3');
+  // 2^53 + 1 lies halfway between two doubles; a 1 a million digits further on tips it up to
+  // 2^53 + 2, where a reading that stopped early would break the tie to the even 2^53.
+  const std::string sobreLaMitad = "9007199254740993." + std::string(Millon, '0') + "1";
 
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_EQ(LeerNumero(std::string(Millon, '1')), Maximo);
@@ -181,7 +184,7 @@ TEST(LeerNumero, TextosDeUnMillonDeCaracteresSeLeenBienYPronto) {
   EXPECT_EQ(LeerNumero("1" + std::string(Millon, '0') + "e-1000000"), 1);
   EXPECT_EQ(LeerNumero("0." + std::string(Millon, '0') + "25e1000001"), 2.5);
   EXPECT_EQ(LeerNumero(tercio), 1.0 / 3.0);
-  EXPECT_EQ(LeerNumero(tercio), std::strtod(tercio.c_str(), nullptr));
+  EXPECT_EQ(LeerNumero(sobreLaMitad), 9007199254740994.0);
   const auto duracion = std::chrono::steady_clock::now() - inicio;
 
   // Work that grows with the square of the length would take minutes here.
@@ -244,21 +247,29 @@ TEST_P(MostrarNumeroTabla, MuestraElTextoEsperado) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, MostrarNumeroTabla,
-    ::testing::Values(CasoMuestra{2.04, ".", "2.04"}, CasoMuestra{2.04, ",", "2,04"},
-                      // A mark of more than one byte, as in Arabic-script locales.
-                      CasoMuestra{2.04, "\u066b", "2\u066b04"}, CasoMuestra{2.2, ".", "2.2"},
-                      CasoMuestra{3, ",", "3"}, CasoMuestra{0.42, ".", "0.42"},
-                      CasoMuestra{-0.12, ",", "-0,12"}, CasoMuestra{0, ".", "0"},
-                      CasoMuestra{-0.0, ".", "0"}, CasoMuestra{1e13, ".", "10000000000000"},
-                      CasoMuestra{123456789012.34, ".", "123456789012.34"},
-                      CasoMuestra{-123456789012.34, ",", "-123456789012,34"},
-                      CasoMuestra{999999999999999, ".", "999999999999999"},
-                      CasoMuestra{0.0001, ".", "0.0001"},
-                      // Outside plain digits' range, an exponent with a capital E.
-                      CasoMuestra{1e15, ".", "1E+15"}, CasoMuestra{1e20, ".", "1E+20"},
-                      CasoMuestra{-1.5e20, ",", "-1,5E+20"}, CasoMuestra{0.00005, ".", "5E-05"},
-                      CasoMuestra{Maximo, ".", "1.7976931348623157E+308"},
-                      CasoMuestra{MinimoSubnormal, ".", "5E-324"}));
+    ::testing::Values(
+        CasoMuestra{2.04, ".", "2.04"}, CasoMuestra{2.04, ",", "2,04"},
+        // A mark of more than one byte, as in Arabic-script locales.
+        CasoMuestra{2.04, "\u066b", "2\u066b04"}, CasoMuestra{2.2, ".", "2.2"},
+        CasoMuestra{3, ",", "3"}, CasoMuestra{0.42, ".", "0.42"}, CasoMuestra{-0.12, ",", "-0,12"},
+        CasoMuestra{0, ".", "0"}, CasoMuestra{-0.0, ".", "0"},
+        CasoMuestra{1e13, ".", "10000000000000"},
+        CasoMuestra{123456789012.34, ".", "123456789012.34"},
+        CasoMuestra{-123456789012.34, ",", "-123456789012,34"},
+        CasoMuestra{999999999999999, ".", "999999999999999"}, CasoMuestra{0.0001, ".", "0.0001"},
+        // Outside plain digits' range, an exponent with a capital E.
+        CasoMuestra{1e15, ".", "1E+15"}, CasoMuestra{1e20, ".", "1E+20"},
+        CasoMuestra{-1.5e20, ",", "-1,5E+20"}, CasoMuestra{0.00005, ".", "5E-05"},
+        CasoMuestra{MinimoSubnormal, ".", "5E-324"},
+        // Digits rounded off to keep within the eleven characters a box shows.
+        CasoMuestra{9.220072346829154e39, ".", "9.22007E+39"},
+        CasoMuestra{2.0371836954002935e20, ",", "2,03718E+20"},
+        CasoMuestra{-2.0371836954002935e20, ".", "-2.0372E+20"},
+        CasoMuestra{6.02214076e23, ".", "6.02214E+23"}, CasoMuestra{1.0 / 3e5, ".", "3.33333E-06"},
+        CasoMuestra{-1.23456789e-200, ",", "-1,235E-200"}, CasoMuestra{Maximo, ".", "1.7977E+308"},
+        CasoMuestra{-Maximo, ".", "-1.798E+308"},
+        // Rounding up carries into the exponent, which may grow a digit.
+        CasoMuestra{9.9999996e20, ".", "1E+21"}, CasoMuestra{-9.99999996e99, ".", "-1E+100"}));
 
 // n hundredths written out digit by digit, with no help from floating point.
 std::string Centesimas(std::int64_t n) {
@@ -295,13 +306,37 @@ TEST(MostrarNumero, LasCentesimasSeMuestranTalCual) {
   }
 }
 
-// What the window shows, read back with the point, is the very same double.
+// What the window shows in plain digits, read back with the point, is the very same double.
 TEST(MostrarNumero, LoMostradoSeLeeIgual) {
-  for (const double x : {0.1 + 0.2, 1.0 / 3.0, -2.5e-7, 1e-4, 9.999999999999999e-5, 123456.789,
-                         1e15, 999999999999999.9, 6.02214076e23, Maximo, -Maximo, MinimoSubnormal,
-                         std::numeric_limits<double>::min()}) {
+  for (const double x : {0.1 + 0.2, 1.0 / 3.0, 1e-4, 123456.789, 999999999999999.9, -2.5e-7, 1e15,
+                         5e-5, MinimoSubnormal}) {
     const std::string texto = MostrarNumero(x, ".");
     EXPECT_EQ(LeerNumero(texto), x) << texto;
+  }
+}
+
+// In exponent form the text fits a result box, and reads back as x to the digits it shows:
+// within half a unit of its last digit.
+TEST(MostrarNumero, ConExponenteCabeEnLaCajaYSeLeeAsuPrecision) {
+  std::vector<double> valores{9.999999999999999e-5, 6.02214076e23, 9.99999949e299,
+                              std::numeric_limits<double>::min(), -1e300};
+  std::mt19937_64 azar(11);
+  std::uniform_real_distribution<double> mantisa(1, 10);
+  std::uniform_int_distribution<int> exponente(-307, 299);
+  for (int i = 0; i < 20000; ++i) {
+    const double x = mantisa(azar) * std::pow(10.0, exponente(azar));
+    if (std::fabs(x) >= 1e15 || std::fabs(x) < 1e-4)
+      valores.push_back(i % 2 == 0 ? x : -x);
+  }
+  for (const double x : valores) {
+    const std::string texto = MostrarNumero(x, ".");
+    ASSERT_LE(texto.size(), 11u) << x;
+    const std::size_t e = texto.find('E');
+    ASSERT_NE(e, std::string::npos) << texto;
+    const std::size_t punto = texto.find('.');
+    const int decimales = punto == std::string::npos ? 0 : static_cast<int>(e - punto - 1);
+    const double mediaUnidad = 0.5 * std::pow(10.0, std::stoi(texto.substr(e + 1)) - decimales);
+    ASSERT_LE(std::fabs(LeerNumero(texto) - x), mediaUnidad * (1 + 1e-9)) << x << " " << texto;
   }
 }
 

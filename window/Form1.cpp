@@ -1,10 +1,13 @@
 #include "window/Form1.h"
 
 #include <QLocale>
+#include <QMargins>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "orden/OrdenCalcular.h"
 #include "window/CajaQt.h"
+#include "window/LugarVentana.h"
 #include "window/Twips.h"
 
 namespace tramo {
@@ -13,10 +16,17 @@ Form1::Form1(QWidget* parent) : QWidget(parent), informeFallo_(MostrarInformeFal
   setObjectName("Form1");
   setWindowTitle("CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA");
   setFixedSize(TwipsTamano(9135, 5130));
-  move(Pixeles(3630), Pixeles(3150));
+  // The frame is known only once a window manager has framed the window; allow for a title
+  // bar and borders of the usual size.
+  const QMargins marcoUsual(4, 32, 4, 4);
+  if (const QScreen* pantalla = screen()) {
+    move(LugarVentana(size().grownBy(marcoUsual), pantalla->geometry(),
+                      pantalla->availableGeometry()));
+  }
 
   CrearControles();
   OrdenarFoco();
+  HacerAccesible();
 
   connect(cmdCalcular, &QPushButton::clicked, this, &Form1::cmdCalcular_Click);
   connect(cmdClose, &QPushButton::clicked, this, &Form1::cmdClose_Click);
@@ -30,11 +40,18 @@ void Form1::cmdCalcular_Click() {
   const CajasTramo cajas{viscCinem, coefRugos, perdMenores, longitud,       caudal,   diamComerc,
                          veloc,     areaTubo,  perdFricc,   resPerdMenores, perdTotal};
 
+  // The report takes the focus; the control that had it gets it back afterwards.
+  QWidget* const foco = focusWidget();
+
   // The top of the event: the one place where a failed calculation is caught.
   try {
     EjecutarCalcular(cajas, locale().decimalPoint().toStdString());
   } catch (const FalloAritmetico& fallo) {
     informeFallo_(this, fallo);
+    // Without a window manager nobody hands the keyboard back once the report closes.
+    activateWindow();
+    if (foco != nullptr)
+      foco->setFocus();
   }
 }
 

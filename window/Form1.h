@@ -54,6 +54,7 @@ class Form1 : public QWidget {
  private:
   void CrearControles();  // Form1Controles.cpp: the control table
   void OrdenarFoco();     // Form1Foco.cpp: the order of the Tab key
+  void HacerAccesible();  // Form1Accesible.cpp: what a screen reader says of each control
 
   void cmdCalcular_Click();
   void cmdClose_Click();

@@ -2,6 +2,7 @@
 
 #include "window/Form1.h"
 #include "window/Fuentes.h"
+#include "window/TextoCortado.h"
 #include "window/Twips.h"
 
 // Every control of the window, in the order of its table: name, caption or initial text,
@@ -54,7 +55,10 @@ QLabel* Etiqueta(QWidget* form, const char* nombre, const char* texto, QRect lug
   auto* etiqueta = Colocar(new QLabel(QString::fromUtf8(texto), form), nombre, lugar);
   Pintar(etiqueta, aspecto, QPalette::Window, QPalette::WindowText);
   etiqueta->setAlignment(aspecto.alineacion | Qt::AlignTop);
-  etiqueta->setWordWrap(true);
+  // Only a caption with room for two lines wraps. One a line high stays on its line, so that
+  // in a stand-in face a pixel wider than the table's it keeps its last word, which a second
+  // line would hide.
+  etiqueta->setWordWrap(lugar.height() > Pixeles(255));
   return etiqueta;
 }
 
@@ -63,6 +67,7 @@ QLineEdit* Caja(QWidget* form, const char* nombre, const char* texto, QRect luga
   auto* caja = Colocar(new QLineEdit(QString::fromUtf8(texto), form), nombre, lugar);
   Pintar(caja, aspecto, QPalette::Base, QPalette::Text);
   caja->setAlignment(aspecto.alineacion | Qt::AlignVCenter);
+  SenalarTextoCortado(caja);
   return caja;
 }
 
@@ -176,18 +181,6 @@ void Form1::CrearControles() {
   cmdCalcular = Boton(this, "cmdCalcular", "CALCULAR", Twips(4680, 4440, 1935, 375),
                       Fuente("MS Sans Serif", 9.75));
   cmdClose = Boton(this, "cmdClose", "&CERRAR", Twips(6960, 4440, 1695, 375), Normal());
-
-  // A screen reader announces each box by its caption.
-  const std::pair<QLineEdit*, QLabel*> rotulos[] = {
-      {txtViscCinem, Label1},     {txtCoefRugos, Label2[0]},    {txtPerdMenores, Label2[1]},
-      {txtLong, Label2[2]},       {txtCaudal, Label2[3]},       {txtDiamComerc, Label2[4]},
-      {txtClase, Label2[5]},      {txtAltura, Label6},          {TXT_DiamInt, Label2[6]},
-      {TXT_PerdFricc, Label2[7]}, {TXT_PerdMenores, Label2[8]}, {TXT_PerdTotal, Label2[9]},
-      {TXT_Veloc, Label2[10]},    {TXT_AreaTubo, Label2[11]},
-  };
-  for (const auto& [caja, rotulo] : rotulos) {
-    caja->setAccessibleName(rotulo->text().trimmed());
-  }
 }
 
 }  // namespace tramo

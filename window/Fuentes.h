@@ -8,6 +8,8 @@ namespace tramo {
 // close free faces of the same widths stand in, so the captions still fit their controls.
 void RegistrarSustitutosFuentes();
 
+// A face of the window. On Windows "MS Sans Serif" is asked for by its TrueType name,
+// Microsoft Sans Serif, and each face names the stand-ins that a Wine prefix draws bold.
 QFont Fuente(const char* familia, double puntos, bool negrita = true, bool cursiva = false);
 
 }  // namespace tramo

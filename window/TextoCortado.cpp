@@ -1,0 +1,113 @@
+#include "window/TextoCortado.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace tramo {
+
+namespace {
+
+// QLineEdit keeps this much room on each side of its text, within the style's contents.
+constexpr int MargenTexto = 2;
+
+// The mark drawn over the right end of a cut text.
+const QString Puntos = QStringLiteral("\u2026");
+
+// The rectangle QLineEdit draws its text in: the style's contents, less the text margins and
+// its own room on each side.
+QRect AreaTexto(const QLineEdit* caja) {
+  QStyleOptionFrame opcion;
+  opcion.initFrom(caja);
+  opcion.rect = caja->contentsRect();
+  opcion.lineWidth = caja->hasFrame()
+                         ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, caja)
+                         : 0;
+  opcion.midLineWidth = 0;
+  opcion.state |= QStyle::State_Sunken;
+  opcion.features = QStyleOptionFrame::None;
+  return caja->style()
+      ->subElementRect(QStyle::SE_LineEditContents, &opcion, caja)
+      .marginsRemoved(caja->textMargins())
+      .adjusted(MargenTexto, 0, -MargenTexto, 0);
+}
+
+// Watches one box: its text, its size and font, whether it is in use, and its painting.
+class Vigia : public QObject {
+ public:
+  explicit Vigia(QLineEdit* caja) : QObject(caja), caja_(caja) {
+    caja->installEventFilter(this);
+    connect(caja, &QLineEdit::textChanged, this, &Vigia::Medir);
+    Medir();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    switch (evento->type()) {
+      case QEvent::FocusIn:
+        enUso_ = true;
+        caja_->update();
+        break;
+      case QEvent::FocusOut:
+        // A context menu or another window takes the focus only for a while: the user is
+        // still at work in the box, perhaps copying from it.
+        if (const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+            razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
+          enUso_ = false;
+          if (cortado_)
+            caja_->setCursorPosition(0);  // the start shows, and the mark tells the rest
+          caja_->update();
+        }
+        break;
+      case QEvent::Resize:
+      case QEvent::FontChange:
+      case QEvent::StyleChange:
+        Medir();
+        break;
+      case QEvent::Paint:
+        if (cortado_ && !enUso_) {
+          static_cast<QObject*>(caja_)->event(evento);  // the box as it draws itself
+          PintarMarca();
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Medir() {
+    // QLineEdit wants one more pixel than the text, for the cursor, before it scrolls.
+    cortado_ = caja_->fontMetrics().horizontalAdvance(caja_->text()) + 1 > AreaTexto(caja_).width();
+    const QString entero = cortado_ ? caja_->text() : QString();
+    caja_->setToolTip(entero);
+    caja_->setAccessibleDescription(entero);
+    caja_->update();
+  }
+
+  void PintarMarca() {
+    const QRect texto = AreaTexto(caja_);
+    const int ancho = caja_->fontMetrics().horizontalAdvance(Puntos) + 1;
+    const QRect marca(texto.right() + 1 - ancho, texto.top(), ancho + MargenTexto, texto.height());
+    QPainter pintor(caja_);
+    pintor.fillRect(marca, caja_->palette().color(QPalette::Base));
+    pintor.setPen(caja_->palette().color(QPalette::Text));
+    pintor.drawText(marca, Qt::AlignLeft | Qt::AlignVCenter, Puntos);
+  }
+
+  QLineEdit* caja_;
+  bool cortado_ = false;
+  bool enUso_ = false;
+};
+
+}  // namespace
+
+void SenalarTextoCortado(QLineEdit* caja) {
+  new Vigia(caja);  // owned by the box
+}
+
+}  // namespace tramo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace tramo {
+
+// Makes a box say so when its text is longer than it shows: while the box is not in use, it
+// shows the start of its text with a mark at its right edge, and it carries the whole text as
+// its tooltip and as the description a screen reader reads. The text itself stays whole in
+// the box, to copy.
+void SenalarTextoCortado(QLineEdit* caja);
+
+}  // namespace tramo

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Makes what Windows users download, from a built Windows build folder:
+#   empaquetar.sh BUILD VERSION MAKENSIS
+# BUILD/perdidas-tramo/                         the program with everything it needs beside it
+# BUILD/perdidas-tramo-VERSION-setup.exe        the installer (windows/perdidas-tramo.nsi)
+# BUILD/perdidas-tramo-VERSION-portable.zip     the same folder, to unpack and run anywhere
+set -euo pipefail
+if [ $# -ne 3 ]; then
+  echo "usage: $0 BUILD VERSION MAKENSIS" >&2
+  exit 2
+fi
+build=$(cd "$1" && pwd) version=$2 makensis=$3
+aqui=$(cd "$(dirname "$0")" && pwd)
+carpeta=$build/perdidas-tramo
+
+# A fresh folder, so that nothing left from an earlier build goes out with it.
+rm -rf "$carpeta"
+cmake --install "$build" --prefix "$carpeta" --strip >/dev/null
+"$aqui/comprobar_importaciones.sh" "$carpeta"
+
+# The installer installs exactly the folder's files, and its uninstaller removes exactly those
+# and then the folders, deepest first, if they are empty.
+listas=$build/nsis
+mkdir -p "$listas"
+(
+  cd "$carpeta"
+  find . -type d | LC_ALL=C sort | while IFS= read -r dir; do
+    rel=${dir#.} && rel=${rel#/}
+    echo "SetOutPath \"\$INSTDIR${rel:+\\${rel//\//\\}}\""
+    find "$dir" -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort | while IFS= read -r f; do
+      echo "File \"$carpeta/${rel:+$rel/}$f\""
+    done
+  done >"$listas/instalar.nsh"
+  {
+    find . -type f | sed 's|^\./||' | LC_ALL=C sort | while IFS= read -r f; do
+      echo "Delete \"\$INSTDIR\\${f//\//\\}\""
+    done
+    find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C sort -r | while IFS= read -r d; do
+      echo "RMDir \"\$INSTDIR\\${d//\//\\}\""
+    done
+  } >"$listas/desinstalar.nsh"
+)
+
+definiciones=(
+  "-DVERSION=$version"
+  "-DSALIDA=$build/perdidas-tramo-$version-setup.exe"
+  "-DINSTALAR=$listas/instalar.nsh"
+  "-DDESINSTALAR=$listas/desinstalar.nsh"
+  "-DICONO=$build/windows/perdidas-tramo.ico"
+  "-DTAMANO_KB=$(du -sk "$carpeta" | cut -f1)"
+)
+licencia=$aqui/../LICENSE
+[ -f "$licencia" ] && definiciones+=("-DLICENCIA=$(cd "$(dirname "$licencia")" && pwd)/LICENSE")
+"$makensis" -V2 -INPUTCHARSET UTF8 "${definiciones[@]}" "$aqui/perdidas-tramo.nsi"
+
+zip_portable=$build/perdidas-tramo-$version-portable.zip
+rm -f "$zip_portable"
+(cd "$build" && zip -q -r -9 "$zip_portable" perdidas-tramo)
+
+echo "folder:    $carpeta ($(du -sk "$carpeta" | cut -f1) KiB)"
+for f in "$build/perdidas-tramo-$version-setup.exe" "$zip_portable"; do
+  echo "$(basename "$f"): $(stat -c %s "$f") bytes"
+done

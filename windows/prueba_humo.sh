@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# The calculator tried as a Windows user would, under Wine on a bare virtual X display (no
+# window manager): a silent install in a new user's prefix, with its Start-menu entry and its
+# place in the list of installed programs; the installed program started, the worked example
+# typed and calculated, each result copied out of its box, an empty diameter reported, Alt+C
+# to close; and a silent uninstall that must leave nothing behind.
+#   prueba_humo.sh INSTALLER.exe WORK_FOLDER
+# The prefix (wine-humo/) and a screenshot of the window (form1-wine.png) stay in WORK_FOLDER.
+set -euo pipefail
+if [ $# -ne 2 ]; then
+  echo "usage: $0 INSTALLER.exe WORK_FOLDER" >&2
+  exit 2
+fi
+[ -f "$1" ] || { echo "$1: no installer; make windows makes it" >&2; exit 1; }
+if [ -z "${DENTRO_DE_XVFB:-}" ]; then
+  DENTRO_DE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+instalador=$(realpath "$1")
+mkdir -p "$2"
+trabajo=$(cd "$2" && pwd)
+aqui=$(cd "$(dirname "$0")" && pwd)
+
+falla() {
+  echo "prueba_humo: $*" >&2
+  exit 1
+}
+paso() { echo "-- $*"; }
+
+# A new user's prefix each time, so that whatever an earlier run left cannot hide a fault.
+export WINEPREFIX=$trabajo/wine-humo WINEARCH=win64 WINEDEBUG=-all
+rm -rf "$WINEPREFIX"
+"$aqui/prefijo_wine.sh" "$WINEPREFIX"
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+# Everything under C:, but the temporary files.
+contenido() {
+  (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -print | LC_ALL=C sort)
+}
+carpeta_de() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
+clave='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\perdidas-tramo'
+
+antes=$(contenido)
+programas=$(carpeta_de LOCALAPPDATA)/Programs/perdidas-tramo
+acceso="$(carpeta_de APPDATA)/Microsoft/Windows/Start Menu/Programs/Pérdidas en un tramo de tubería.lnk"
+
+paso "silent install"
+wine "$instalador" /S || falla "the installer failed"
+[ -f "$programas/perdidas-tramo.exe" ] || falla "no $programas/perdidas-tramo.exe"
+[ -f "$programas/desinstalar.exe" ] || falla "no uninstaller in $programas"
+[ -f "$acceso" ] || falla "no Start-menu entry $acceso"
+# The key as reg exports it (UTF-16), so that its accents are compared exactly.
+exportada=$trabajo/wine-humo-clave.reg
+rm -f "$exportada"
+wine reg export "$clave" "$(winepath -w "$exportada")" /y >/dev/null 2>&1 ||
+  falla "not in the list of installed programs ($clave)"
+valores=$(iconv -f UTF-16 -t UTF-8 "$exportada" | tr -d '\r')
+grep -qxF '"DisplayName"="Pérdidas en un tramo de tubería"' <<<"$valores" ||
+  falla "the list of installed programs names it otherwise: $valores"
+grep -q '^"UninstallString"=.*desinstalar\.exe' <<<"$valores" ||
+  falla "the list of installed programs has no uninstaller for it: $valores"
+
+exe=$(winepath -w "$programas/perdidas-tramo.exe")
+strings -a "$acceso" | grep -qxF "$exe" || falla "the Start-menu entry does not lead to $exe"
+
+paso "start the installed program"
+wine "$programas/perdidas-tramo.exe" &
+programa=$!
+titulo="CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA"
+ventana=""
+for _ in $(seq 150); do
+  ventana=$(xdotool search --onlyvisible --name "^$titulo\$" 2>/dev/null | head -1 || true)
+  [ -n "$ventana" ] && break
+  sleep 0.2
+done
+[ -n "$ventana" ] || falla "no window called $titulo"
+eval "$(xdotool getwindowgeometry --shell "$ventana")"  # X, Y, WIDTH, HEIGHT
+[ "${WIDTH}x$HEIGHT" = 609x342 ] || falla "the window is ${WIDTH}x$HEIGHT, not 609x342"
+sleep 1
+
+# The middle of a control, from its place and size in twips (15 to a pixel).
+pulsar() {
+  xdotool mousemove --sync $((X + ($1 + $3 / 2) / 15)) $((Y + ($2 + $4 / 2) / 15)) click 1
+  sleep 0.2
+}
+escribir() {
+  pulsar "${@:1:4}"
+  xdotool key ctrl+a BackSpace
+  [ -n "$5" ] && xdotool type --delay 50 "$5"
+  sleep 0.2
+}
+calcular() { pulsar 4680 4440 1935 375; }
+copiar() {
+  printf '' | xclip -selection clipboard
+  pulsar "$@"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+
+paso "the worked example"
+escribir 2640 1920 1455 375 2   # txtPerdMenores
+escribir 2640 2400 1455 375 10  # txtLong
+escribir 2640 2880 1455 375 1   # txtCaudal
+escribir 2640 3360 1455 375 25  # txtDiamComerc
+calcular
+sleep 0.5
+resultados=(
+  "TXT_Veloc 7680 3000 2.04"
+  "TXT_AreaTubo 7680 3480 4.91"
+  "TXT_PerdFricc 7680 1560 1.78"
+  "TXT_PerdMenores 7680 2040 0.42"
+  "TXT_PerdTotal 7680 2520 2.2"
+)
+for fila in "${resultados[@]}"; do
+  read -r caja izquierda arriba esperado <<<"$fila"
+  leido=$(copiar "$izquierda" "$arriba" 1215 375)
+  [ "$leido" = "$esperado" ] || falla "$caja reads '$leido', not '$esperado'"
+  echo "$caja: $leido"
+done
+import -window "$ventana" "$trabajo/form1-wine.png"
+echo "screenshot: $trabajo/form1-wine.png"
+
+paso "an empty diameter"
+escribir 2640 3360 1455 375 ""
+calcular
+informe=""
+for _ in $(seq 50); do
+  informe=$(xdotool search --onlyvisible --name '^Error de c' 2>/dev/null | head -1 || true)
+  [ -n "$informe" ] && break
+  sleep 0.2
+done
+[ -n "$informe" ] || falla "CALCULAR with an empty diameter brought no report"
+xdotool key Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Error de c' >/dev/null 2>&1 || break
+  sleep 0.2
+done
+! xdotool search --onlyvisible --name '^Error de c' >/dev/null 2>&1 || falla "the report stays open"
+
+paso "Alt+C closes it"
+xdotool key alt+c
+for _ in $(seq 50); do
+  kill -0 "$programa" 2>/dev/null || break
+  sleep 0.2
+done
+! kill -0 "$programa" 2>/dev/null || falla "Alt+C did not close the program"
+wait "$programa" || falla "the program ended with an error"
+
+paso "silent uninstall"
+wine "$programas/desinstalar.exe" /S || falla "the uninstaller failed"
+# It runs from a copy of itself among the temporary files; wait until that copy is done.
+wineserver -w
+[ ! -e "$programas" ] || falla "$programas is still there"
+[ ! -e "$acceso" ] || falla "the Start-menu entry is still there"
+! wine reg query "$clave" >/dev/null 2>&1 || falla "still in the list of installed programs"
+grep -qi 'perdidas-tramo' "$WINEPREFIX/user.reg" && falla "the user's registry still names it"
+quedan=$(diff <(echo "$antes") <(contenido) || true)
+[ -z "$quedan" ] || falla "the uninstall left C: changed:"$'\n'"$quedan"
+echo "installed, used and uninstalled: nothing left"
