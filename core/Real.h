@@ -24,9 +24,9 @@ class Parcial;
 // the first fault of that step.
 class Real {
  public:
-  constexpr Real(double valor) noexcept
-      : valor_(valor) {}         // NOLINT: implicit, to mix with literals
-  Real(const Parcial& parcial);  // NOLINT: implicit, so that a step reads `const Real x = …`
+  // Both implicit: literals mix with the quantities, and a step reads `const Real x = …`.
+  constexpr Real(double valor) noexcept : valor_(valor) {}  // NOLINT
+  Real(const Parcial& parcial);                             // NOLINT
 
   constexpr double Valor() const noexcept { return valor_; }
 
@@ -38,8 +38,9 @@ class Real {
 // double means nothing once it carries a fault. One left unused would drop its fault unseen.
 class [[nodiscard]] Parcial {
  public:
-  constexpr Parcial(double valor) noexcept : valor_(valor) {}      // NOLINT: literals
-  constexpr Parcial(Real real) noexcept : valor_(real.Valor()) {}  // NOLINT: named quantities
+  // Both implicit, so that literals and named quantities enter the operations as they are.
+  constexpr Parcial(double valor) noexcept : valor_(valor) {}      // NOLINT
+  constexpr Parcial(Real real) noexcept : valor_(real.Valor()) {}  // NOLINT
 
   // Where the value leaves the arithmetic: the step's first fault is raised here.
   double Valor() const {
