@@ -12,6 +12,21 @@ function(add_gtest name)
   add_test(NAME ${name} COMMAND ${name})
 endfunction()
 
+# Under Wine the offscreen platform reads its fonts from one folder, and does no substitution:
+# it gets the faces the window is drawn in on a Wine desktop (Tahoma from fonts-wine, DejaVu Sans,
+# Liberation Serif), so that the window's tests measure text as a Wine user sees it.
+if(PERDIDAS_PARA_WINDOWS)
+  set(PERDIDAS_FUENTES_WINE ${CMAKE_BINARY_DIR}/fuentes-wine)
+  file(MAKE_DIRECTORY ${PERDIDAS_FUENTES_WINE})
+  file(GLOB caras /usr/share/wine/fonts/tahoma*.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+       /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+       /usr/share/fonts/truetype/liberation/LiberationSerif-*.ttf)
+  foreach(cara IN LISTS caras)
+    cmake_path(GET cara FILENAME archivo)
+    file(CREATE_LINK ${cara} ${PERDIDAS_FUENTES_WINE}/${archivo} SYMBOLIC)
+  endforeach()
+endif()
+
 # A Qt Test suite, run on the offscreen platform so that it needs no display.
 function(add_qtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -20,8 +35,8 @@ function(add_qtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
   if(PERDIDAS_PARA_WINDOWS)
-    # Under Wine, with Qt's DLLs and the runtime found where they are, and fonts for the
-    # offscreen platform's own font database.
+    # Under Wine, with Qt's DLLs and the runtime found where they are, and the Wine desktop's
+    # faces for the offscreen platform's own font database.
     set(carpetas_dlls "${QT6_MINGW_RAIZ}/bin")
     foreach(dll IN LISTS PERDIDAS_DLLS_MINGW)
       cmake_path(GET dll PARENT_PATH carpeta)
@@ -31,7 +46,7 @@ function(add_qtest name)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
         "${PROJECT_SOURCE_DIR}/windows/ejecutar_wine.sh;${CMAKE_BINARY_DIR}/wine")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-        "CARPETAS_DLL=${carpetas_dlls};QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu")
+        "CARPETAS_DLL=${carpetas_dlls};QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=${PERDIDAS_FUENTES_WINE}")
   else()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()

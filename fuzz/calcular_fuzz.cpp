@@ -111,8 +111,8 @@ std::optional<std::string> FaltaEnTexto(std::string_view t, std::string_view mar
     return "malformed exponent";
   if (negativo || exponente < 15)
     return "exponent form below 1E+15";
-  if (t.size() > 11)
-    return "exponent form longer than the eleven characters a result box shows";
+  if (t.size() > 10)
+    return "exponent form longer than the ten characters a result box shows whole";
   return std::nullopt;
 }
 

@@ -67,8 +67,10 @@ std::int64_t Orden(const std::string& mantisa, std::int64_t exponente) {
   return posicion + exponente;
 }
 
-// A result box shows this many characters whole, at the window's font and size.
-constexpr std::ptrdiff_t CaracteresCaja = 11;
+// A result box shows this many characters whole at the window's size, in every face that draws
+// its bold 8.25 points: Liberation Sans on Linux, Microsoft Sans Serif on Windows, Tahoma under
+// Wine (the widest of them: 9.2201E+39 takes 68 of the 71 pixels inside the box).
+constexpr std::ptrdiff_t CaracteresCaja = 10;
 
 // Drops the zeros that end the digits before the exponent, and a point left bare by them, so
 // that "1.50000e+20" becomes "1.5e+20" and "1.00000e+20" becomes "1e+20". Returns the new end.

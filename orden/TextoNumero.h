@@ -23,7 +23,8 @@ double RedondearCentesimas(double x);
 // General form: the digits the value needs and no more, no grouping, a leading zero below
 // one, and the given decimal mark. Plain digits for magnitudes from 1E-04 up to below 1E+15,
 // an exponent outside them, with as many significant digits as keep the whole text within
-// the eleven characters a result box shows (9.220072346829154E+39 shows as 9.22007E+39).
+// the ten characters a result box shows whole in every face (9.220072346829154E+39 shows as
+// 9.2201E+39).
 // Never fails.
 std::string MostrarNumero(double x, std::string_view marcaDecimal);
 

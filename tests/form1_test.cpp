@@ -527,14 +527,16 @@ void Form1Test::resultadoLargo_data() {
   QTest::addColumn<QString>("texto");
   QTest::addColumn<QString>("resultado");
   QTest::addColumn<QString>("esperado");
-  QTest::addColumn<bool>("cortado");
+  // Whether the text shows whole: "entero" and "cortado" in every face the window is drawn in;
+  // empty where it depends on the face (a 12-character number fits Liberation Sans, not Tahoma).
+  QTest::addColumn<QString>("vista");
   // clang-format off
-  QTest::newRow("caudal 1e20, friccion")     << "txtCaudal" << "1e20"        << "TXT_PerdFricc"   << "9.22007E+39"   << false;
-  QTest::newRow("caudal 1e20, accesorios")   << "txtCaudal" << "1e20"        << "TXT_PerdMenores" << "4.23101E+39"   << false;
-  QTest::newRow("caudal 1e20, velocidad")    << "txtCaudal" << "1e20"        << "TXT_Veloc"       << "2.03718E+20"   << false;
-  QTest::newRow("longitud larga, friccion")  << "txtLong"   << "12345678901" << "TXT_PerdFricc"   << "2199595489.67" << true;
-  QTest::newRow("longitud larga, total")     << "txtLong"   << "12345678901" << "TXT_PerdTotal"   << "2199595490.1"  << false;
-  QTest::newRow("longitud larga, accesorios")<< "txtLong"   << "12345678901" << "TXT_PerdMenores" << "0.42"          << false;
+  QTest::newRow("caudal 1e20, friccion")     << "txtCaudal" << "1e20"        << "TXT_PerdFricc"   << "9.2201E+39"    << "entero";
+  QTest::newRow("caudal 1e20, accesorios")   << "txtCaudal" << "1e20"        << "TXT_PerdMenores" << "4.231E+39"     << "entero";
+  QTest::newRow("caudal 1e20, velocidad")    << "txtCaudal" << "1e20"        << "TXT_Veloc"       << "2.0372E+20"    << "entero";
+  QTest::newRow("longitud larga, friccion")  << "txtLong"   << "12345678901" << "TXT_PerdFricc"   << "2199595489.67" << "cortado";
+  QTest::newRow("longitud larga, total")     << "txtLong"   << "12345678901" << "TXT_PerdTotal"   << "2199595490.1"  << "";
+  QTest::newRow("longitud larga, accesorios")<< "txtLong"   << "12345678901" << "TXT_PerdMenores" << "0.42"          << "entero";
   // clang-format on
 }
 
@@ -546,7 +548,7 @@ void Form1Test::resultadoLargo() {
   QFETCH(QString, texto);
   QFETCH(QString, resultado);
   QFETCH(QString, esperado);
-  QFETCH(bool, cortado);
+  QFETCH(QString, vista);
 
   Ventana v;
   EscribirEjemplo(v);
@@ -556,7 +558,9 @@ void Form1Test::resultadoLargo() {
 
   QLineEdit* caja = v.Caja(qPrintable(resultado));
   QCOMPARE(caja->text(), esperado);
-  QCOMPARE(SeVeEntero(caja), !cortado);
+  const bool cortado = !SeVeEntero(caja);
+  if (!vista.isEmpty())
+    QCOMPARE(cortado, vista == "cortado");
   QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(caja);
   const int marca = PrimeraDiferencia(caja);
   if (!cortado) {

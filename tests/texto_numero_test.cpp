@@ -261,13 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMuestra{1e15, ".", "1E+15"}, CasoMuestra{1e20, ".", "1E+20"},
         CasoMuestra{-1.5e20, ",", "-1,5E+20"}, CasoMuestra{0.00005, ".", "5E-05"},
         CasoMuestra{MinimoSubnormal, ".", "5E-324"},
-        // Digits rounded off to keep within the eleven characters a box shows.
-        CasoMuestra{9.220072346829154e39, ".", "9.22007E+39"},
-        CasoMuestra{2.0371836954002935e20, ",", "2,03718E+20"},
-        CasoMuestra{-2.0371836954002935e20, ".", "-2.0372E+20"},
-        CasoMuestra{6.02214076e23, ".", "6.02214E+23"}, CasoMuestra{1.0 / 3e5, ".", "3.33333E-06"},
-        CasoMuestra{-1.23456789e-200, ",", "-1,235E-200"}, CasoMuestra{Maximo, ".", "1.7977E+308"},
-        CasoMuestra{-Maximo, ".", "-1.798E+308"},
+        // Digits rounded off to keep within the ten characters a box shows whole.
+        CasoMuestra{9.220072346829154e39, ".", "9.2201E+39"},
+        CasoMuestra{2.0371836954002935e20, ",", "2,0372E+20"},
+        CasoMuestra{-2.0371836954002935e20, ".", "-2.037E+20"},
+        CasoMuestra{6.02214076e23, ".", "6.0221E+23"}, CasoMuestra{1.0 / 3e5, ".", "3.3333E-06"},
+        CasoMuestra{-1.23456789e-200, ",", "-1,23E-200"}, CasoMuestra{Maximo, ".", "1.798E+308"},
+        CasoMuestra{-Maximo, ".", "-1.8E+308"},
         // Rounding up carries into the exponent, which may grow a digit.
         CasoMuestra{9.9999996e20, ".", "1E+21"}, CasoMuestra{-9.99999996e99, ".", "-1E+100"}));
 
@@ -330,7 +330,7 @@ TEST(MostrarNumero, ConExponenteCabeEnLaCajaYSeLeeAsuPrecision) {
   }
   for (const double x : valores) {
     const std::string texto = MostrarNumero(x, ".");
-    ASSERT_LE(texto.size(), 11u) << x;
+    ASSERT_LE(texto.size(), 10u) << x;
     const std::size_t e = texto.find('E');
     ASSERT_NE(e, std::string::npos) << texto;
     const std::size_t punto = texto.find('.');
