@@ -48,6 +48,11 @@ paso "silent install"
 wine "$instalador" /S || falla "the installer failed"
 [ -f "$programas/perdidas-tramo.exe" ] || falla "no $programas/perdidas-tramo.exe"
 [ -f "$programas/desinstalar.exe" ] || falla "no uninstaller in $programas"
+# Qt's LGPL and the runtime's notices must travel with their DLLs.
+for licencia in perdidas-tramo.txt Qt-LGPL-3.0.txt GPL-3.0.txt Qt-copyright.txt \
+    MinGW-w64-GCC-copyright.txt MinGW-w64-copyright.txt; do
+  [ -s "$programas/licencias/$licencia" ] || falla "no licencias/$licencia in $programas"
+done
 [ -f "$acceso" ] || falla "no Start-menu entry $acceso"
 # The key as reg exports it (UTF-16), so that its accents are compared exactly.
 exportada=$trabajo/wine-humo-clave.reg
