@@ -26,7 +26,7 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n 
 # tools that drive it in the smoke test.
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-base-dev \
                     qt6-base-dev-tools nsis zip qt6-translations-l10n imagemagick wine wine64 \
-                    fonts-wine fonts-dejavu-core xvfb xauth x11-utils xdotool xclip
+                    fonts-wine fonts-dejavu-core fonts-liberation xvfb xauth x11-utils xdotool xclip
 
 PROGRAM := build/dev/window/perdidas-tramo
 WINDOWS_TESTS := build/windows-tests
