@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <optional>
 
 #include "core/FalloAritmetico.h"
 
@@ -36,6 +35,11 @@ class Real {
 
 // The value of an expression inside one step, with the first fault met in it, if any. Its
 // double means nothing once it carries a fault. One left unused would drop its fault unseen.
+//
+// The fault is kept as a small code (0 for none). Every operation is done whatever its
+// operands carry, which costs nothing in IEEE arithmetic, and its fault is then picked rather
+// than returned early, so that the compiler can select instead of branch: the checked formulas
+// stay close to the speed of plain ones.
 class [[nodiscard]] Parcial {
  public:
   // Both implicit, so that literals and named quantities enter the operations as they are.
@@ -44,8 +48,8 @@ class [[nodiscard]] Parcial {
 
   // Where the value leaves the arithmetic: the step's first fault is raised here.
   double Valor() const {
-    if (fallo_)
-      Fallar(*fallo_);
+    if (fallo_ != Ninguno)
+      Fallar(static_cast<TipoFallo>(fallo_ - 1));
     return valor_;
   }
 
@@ -60,54 +64,50 @@ class [[nodiscard]] Parcial {
   friend Parcial Piso(const Parcial& x) noexcept;
 
  private:
-  constexpr Parcial(double valor, std::optional<TipoFallo> fallo) noexcept
-      : valor_(valor), fallo_(fallo) {}
-
-  static constexpr Parcial Fallido(TipoFallo tipo) noexcept { return {0, tipo}; }
-
-  // Every operation's own check of its result: beyond the double range is an overflow.
-  static Parcial Comprobar(double resultado) noexcept {
-    if (!std::isfinite(resultado))
-      return Fallido(TipoFallo::Desbordamiento);
-    return Parcial(resultado);
+  using Codigo = unsigned char;
+  static constexpr Codigo Ninguno = 0;
+  static constexpr Codigo De(TipoFallo tipo) noexcept {
+    return static_cast<Codigo>(1 + static_cast<int>(tipo));
   }
 
-  // The left operand's fault comes first in reading order, then the right one's, then the
-  // operation's own.
-  static Parcial Operar(const Parcial& a, const Parcial& b, double resultado) noexcept {
-    if (a.fallo_)
-      return a;
-    if (b.fallo_)
-      return b;
-    return Comprobar(resultado);
+  constexpr Parcial(double valor, Codigo fallo) noexcept : valor_(valor), fallo_(fallo) {}
+
+  // The earlier fault in reading order, else the later one.
+  static constexpr Codigo Primero(Codigo antes, Codigo despues) noexcept {
+    return antes != Ninguno ? antes : despues;
+  }
+  // Every operation's own check of its result: beyond the double range is an overflow.
+  static Codigo Desborda(double resultado) noexcept {
+    return std::isfinite(resultado) ? Ninguno : De(TipoFallo::Desbordamiento);
   }
 
   double valor_;
-  std::optional<TipoFallo> fallo_;
+  Codigo fallo_ = Ninguno;
 };
 
 inline Real::Real(const Parcial& parcial) : valor_(parcial.Valor()) {}
 
 // Both operands are already evaluated in full when an operation runs, so the order in which
-// the compiler evaluated them cannot change which fault is kept.
+// the compiler evaluated them cannot change which fault is kept: the left operand's fault comes
+// first in reading order, then the right one's, then the operation's own.
 inline Parcial operator+(const Parcial& a, const Parcial& b) noexcept {
-  return Parcial::Operar(a, b, a.valor_ + b.valor_);
+  const double r = a.valor_ + b.valor_;
+  return {r, Parcial::Primero(Parcial::Primero(a.fallo_, b.fallo_), Parcial::Desborda(r))};
 }
 inline Parcial operator-(const Parcial& a, const Parcial& b) noexcept {
-  return Parcial::Operar(a, b, a.valor_ - b.valor_);
+  const double r = a.valor_ - b.valor_;
+  return {r, Parcial::Primero(Parcial::Primero(a.fallo_, b.fallo_), Parcial::Desborda(r))};
 }
 inline Parcial operator*(const Parcial& a, const Parcial& b) noexcept {
-  return Parcial::Operar(a, b, a.valor_ * b.valor_);
+  const double r = a.valor_ * b.valor_;
+  return {r, Parcial::Primero(Parcial::Primero(a.fallo_, b.fallo_), Parcial::Desborda(r))};
 }
 // A zero divisor is a division by zero whatever the dividend.
 inline Parcial operator/(const Parcial& a, const Parcial& b) noexcept {
-  if (a.fallo_)
-    return a;
-  if (b.fallo_)
-    return b;
-  if (b.valor_ == 0)
-    return Parcial::Fallido(TipoFallo::DivisionPorCero);
-  return Parcial::Comprobar(a.valor_ / b.valor_);
+  const double r = a.valor_ / b.valor_;
+  const Parcial::Codigo propio =
+      b.valor_ == 0 ? Parcial::De(TipoFallo::DivisionPorCero) : Parcial::Desborda(r);
+  return {r, Parcial::Primero(Parcial::Primero(a.fallo_, b.fallo_), propio)};
 }
 inline Parcial operator-(const Parcial& a) noexcept {
   return {-a.valor_, a.fallo_};
@@ -120,18 +120,14 @@ inline bool operator<(const Parcial& a, const Parcial& b) {
 }
 
 inline Parcial Raiz(const Parcial& x) noexcept {
-  if (x.fallo_)
-    return x;
-  if (x.valor_ < 0)
-    return Parcial::Fallido(TipoFallo::RaizNegativa);
-  return Parcial(std::sqrt(x.valor_));
+  const Parcial::Codigo propio =
+      x.valor_ < 0 ? Parcial::De(TipoFallo::RaizNegativa) : Parcial::Ninguno;
+  return {std::sqrt(x.valor_), Parcial::Primero(x.fallo_, propio)};
 }
 inline Parcial Ln(const Parcial& x) noexcept {
-  if (x.fallo_)
-    return x;
-  if (!(x.valor_ > 0))
-    return Parcial::Fallido(TipoFallo::LogaritmoNoPositivo);
-  return Parcial(std::log(x.valor_));
+  const Parcial::Codigo propio =
+      x.valor_ > 0 ? Parcial::Ninguno : Parcial::De(TipoFallo::LogaritmoNoPositivo);
+  return {std::log(x.valor_), Parcial::Primero(x.fallo_, propio)};
 }
 inline Parcial Abs(const Parcial& x) noexcept {
   return {std::fabs(x.valor_), x.fallo_};
