@@ -8,7 +8,7 @@ programa=$1
 captura=$2
 
 if [ -z "${DENTRO_DE_XVFB:-}" ]; then
-  DENTRO_DE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  DENTRO_DE_XVFB=1 exec "$(dirname "$0")/con_xvfb.sh" 1024x768x24 "$0" "$@"
 fi
 
 QT_QPA_PLATFORM=xcb "$programa" &
