@@ -22,13 +22,9 @@
 #include "core/PerdFricc.h"
 #include "core/Perdidas.h"
 #include "core/Tramo.h"
+#include "tests/Fallos.h"
 
 namespace tramo {
-
-// So that a wrong kind reads as its sentence in a failed expectation.
-void PrintTo(TipoFallo tipo, std::ostream* os) {
-  *os << DescribirFallo(tipo);
-}
 
 namespace {
 
@@ -45,17 +41,6 @@ ResultadosTramo Calcular(const DatosTramo& datos) {
   CalcularFlujo(datos, resultados);
   CalcularPerdidas(datos, resultados);
   return resultados;
-}
-
-// The kind raised by the call, or nothing when it went through.
-template <class Llamada>
-std::optional<TipoFallo> FalloDe(Llamada&& llamada) {
-  try {
-    llamada();
-  } catch (const FalloAritmetico& fallo) {
-    return fallo.Tipo();
-  }
-  return std::nullopt;
 }
 
 void ExpectMismosBits(const ResultadosTramo& a, const ResultadosTramo& b) {

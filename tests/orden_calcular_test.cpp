@@ -9,15 +9,7 @@
 
 #include "core/FalloAritmetico.h"
 #include "orden/OrdenCalcular.h"
-
-namespace tramo {
-
-// Failures print as the window reports them.
-void PrintTo(TipoFallo tipo, std::ostream* os) {
-  *os << DescribirFallo(tipo);
-}
-
-}  // namespace tramo
+#include "tests/Fallos.h"
 
 namespace {
 

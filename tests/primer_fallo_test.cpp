@@ -15,26 +15,13 @@
 #include "core/FalloAritmetico.h"
 #include "core/Real.h"
 #include "orden/OrdenCalcular.h"
+#include "tests/Fallos.h"
 
 namespace tramo {
-
-void PrintTo(TipoFallo tipo, std::ostream* os) {
-  *os << DescribirFallo(tipo);
-}
 
 namespace {
 
 constexpr double Maximo = std::numeric_limits<double>::max();
-
-template <class Llamada>
-std::optional<TipoFallo> FalloDe(Llamada&& llamada) {
-  try {
-    llamada();
-  } catch (const FalloAritmetico& fallo) {
-    return fallo.Tipo();
-  }
-  return std::nullopt;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The rule on single steps of checked arithmetic.
