@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/LnTablas.h"
+#include "core/LogNaturalCamino.h"
 
 // The design is Ziv's, as the correctly rounded libraries have it (CRlibm, Daramy-Doan, Lauter
 // and Muller; the CORE-MATH papers): a fast path in double-double whose relative error has a
@@ -286,16 +287,7 @@ NUNCA_EN_LINEA double LnPreciso(int e, int i, double z) noexcept {
 // The script sums these exactly for each interval of the table with e = 0, relative to the
 // least |ln m| on it (to |z|·(1 − |z|/2) ≤ |y| where r = 1): eps0; and for e ≠ 0, with
 // |y| ≥ |e|·ln 2 − lnm: eps1. So |y − (rh + rl)| ≤ ε·|y|, ε = max(eps0, eps1).
-//
-// Rounding test. rh = RN(rh + rl), |rl| ≤ ulp(rh)/2; let h be the distance from rh to the
-// rounding boundary on rl's side (ulp(rh)/2, or ulp(rh)/4 below a power of two): h ≥ 2^−54·|rh|.
-// If RN(rh + RN(rl·(1 + c))) = rh, then |rl|·(1 + c)·(1 − u) ≤ h, so h − |rl| ≥ h·c'/(1 + c')
-// with c' = (1 + c)(1 − u) − 1, and the error ε·|y| ≤ ε·(1 + 2^−52)·|rh| < h·c'/(1 + c')
-// whenever c'/(1 + c') > 2^54·ε·(1 + 2^−52): the script takes the least power of two that
-// satisfies it, c (kPrueba = 1 + c). y then lies strictly inside rh's rounding interval (it is
-// never on a boundary: ln x is transcendental for x ≠ 1), and RN(y) = rh. About one argument in
-// 100,000 fails the test and takes the accurate path.
-double LnRapido(int e, int i, double z) noexcept {
+DobleDoble LnDobleDoble(int e, int i, double z) noexcept {
   const tab::Reciproco& t = tab::kReciprocos[i];
   const double ed = static_cast<double>(e);
 
@@ -308,42 +300,54 @@ double LnRapido(int e, int i, double z) noexcept {
   const double q = (c[0] + z * c[1]) + z2 * ((c[2] + z * c[3]) + z2 * c[4]);
   const double colas = t.Ll + ed * tab::kLn2Bajo;
 
-  DobleDoble r;
   if (e != 0) {
     const double lo = z2 * (z * q - 0.5) + (s.bajo + colas);
-    r = SumaRapida(s.alto, lo);
-  } else {
-    const double zh = SinBitsBajos(z, 27);
-    const double zl = z - zh;
-    const double v = 0.5 * (zh * zh);
-    const DobleDoble uu = SumaRapida(s.alto, -v);
-    const double lo = ((z * z2) * q - 0.5 * (zl * (z + zh))) + ((uu.bajo + s.bajo) + colas);
-    r = SumaRapida(uu.alto, lo);
+    return SumaRapida(s.alto, lo);
   }
-  if (r.alto == r.alto + r.bajo * tab::kPrueba)
+  const double zh = SinBitsBajos(z, 27);
+  const double zl = z - zh;
+  const double v = 0.5 * (zh * zh);
+  const DobleDoble uu = SumaRapida(s.alto, -v);
+  const double lo = ((z * z2) * q - 0.5 * (zl * (z + zh))) + ((uu.bajo + s.bajo) + colas);
+  return SumaRapida(uu.alto, lo);
+}
+
+// Rounding test. rh = RN(rh + rl), |rl| ≤ ulp(rh)/2; let h be the distance from rh to the
+// rounding boundary on rl's side (ulp(rh)/2, or ulp(rh)/4 below a power of two): h ≥ 2^−54·|rh|.
+// If RN(rh + RN(rl·(1 + c))) = rh, then |rl|·(1 + c)·(1 − u) ≤ h, so h − |rl| ≥ h·c'/(1 + c')
+// with c' = (1 + c)(1 − u) − 1, and the error ε·|y| ≤ ε·(1 + 2^−52)·|rh| < h·c'/(1 + c')
+// whenever c'/(1 + c') > 2^54·ε·(1 + 2^−52): the script takes the least power of two that
+// satisfies it, c (kPrueba = 1 + c). y then lies strictly inside rh's rounding interval (it is
+// never on a boundary: ln x is transcendental for x ≠ 1), and RN(y) = rh.
+//
+// About one argument in 33,000 fails the test and takes the accurate path. Measured by
+// log_natural_test's FrecuenciaDelCaminoPreciso with LOG_NATURAL_MUESTRAS_CAMINO=1000000000:
+// 30,275, 30,579 and 30,580 of 10^9 arguments drawn over every positive double, over the
+// binades from 2^−27 to 2^7, and over 10^−8 to 10^2, where Colebrook's argument lies; each run
+// of that test checks the rate on 3·10^6 of each. The counts are the same on any machine, as
+// LogNatural's bits are.
+bool PasaLaPrueba(const DobleDoble& r) noexcept {
+  return r.alto == r.alto + r.bajo * tab::kPrueba;
+}
+
+// The fast path, or the accurate one where its result may round the wrong way.
+double LnRapido(int e, int i, double z) noexcept {
+  const DobleDoble r = LnDobleDoble(e, i, z);
+  if (PasaLaPrueba(r))
     return r.alto;
   return LnPreciso(e, i, z);
 }
 
-}  // namespace
+// ---------------------------------------------------------------------------------------------
+// Reduction of a positive normal double, as the notes at the top of the file state it.
 
-double LogNatural(double x) noexcept {
-  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-  int ajuste = 0;
-  // Outside the positive normal doubles: zero, subnormals, negatives, infinities and NaN.
-  constexpr std::uint64_t kMinNormal = 0x0010000000000000;
-  constexpr std::uint64_t kInfinito = 0x7FF0000000000000;
-  if (bits - kMinNormal >= kInfinito - kMinNormal) [[unlikely]] {
-    if (x == 0)
-      return -std::numeric_limits<double>::infinity();
-    if (x != x || (bits >> 63) != 0)
-      return std::numeric_limits<double>::quiet_NaN();
-    if (bits == kInfinito)
-      return x;
-    // A subnormal: scaled by 2^52, exactly, into the normal range.
-    bits = std::bit_cast<std::uint64_t>(x * 0x1p52);
-    ajuste = -52;
-  }
+struct Reducido {
+  int e;
+  int i;
+  double z;
+};
+
+Reducido Reducir(std::uint64_t bits) noexcept {
   // x = 2^e·m, m ∈ [m0, 2·m0): t counts from m0's bits, so its top bits are e and its next 10
   // the index.
   const std::uint64_t t = bits - tab::kBitsM0;
@@ -357,9 +361,44 @@ double LogNatural(double x) noexcept {
   const double r = tab::kReciprocos[i].r;
   const double mh = SinBitsBajos(m, tab::kBitsR);
   const double ml = m - mh;
-  const double z = (mh * r - 1) + ml * r;
+  return {e, i, (mh * r - 1) + ml * r};
+}
 
-  return LnRapido(e + ajuste, i, z);
+constexpr std::uint64_t kMinNormal = 0x0010000000000000;
+constexpr std::uint64_t kInfinito = 0x7FF0000000000000;
+
+}  // namespace
+
+double LogNatural(double x) noexcept {
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  int ajuste = 0;
+  // Outside the positive normal doubles: zero, subnormals, negatives, infinities and NaN.
+  if (bits - kMinNormal >= kInfinito - kMinNormal) [[unlikely]] {
+    if (x == 0)
+      return -std::numeric_limits<double>::infinity();
+    if (x != x || (bits >> 63) != 0)
+      return std::numeric_limits<double>::quiet_NaN();
+    if (bits == kInfinito)
+      return x;
+    // A subnormal: scaled by 2^52, exactly, into the normal range.
+    bits = std::bit_cast<std::uint64_t>(x * 0x1p52);
+    ajuste = -52;
+  }
+  const Reducido a = Reducir(bits);
+  return LnRapido(a.e + ajuste, a.i, a.z);
+}
+
+bool LogNaturalPorCaminoPreciso(double x) noexcept {
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  int ajuste = 0;
+  if (!(x > 0) || bits == kInfinito)
+    return false;
+  if (bits < kMinNormal) {  // a subnormal, scaled as LogNatural scales it
+    bits = std::bit_cast<std::uint64_t>(x * 0x1p52);
+    ajuste = -52;
+  }
+  const Reducido a = Reducir(bits);
+  return !PasaLaPrueba(LnDobleDoble(a.e + ajuste, a.i, a.z));
 }
 
 }  // namespace tramo
