@@ -24,8 +24,8 @@
 //     k2     ≤ 3.0020     e ≠ 0: z²·(z·q − 1/2) in doubles errs by k2·u of it
 //     k3     ≤ 5.0023     e = 0: (z·z²)·q in doubles errs by k3·u of it
 //     qmax   ≤ 0.33358    max |q|
-//     eps0   ≤ 2^-70.82   its relative error where e = 0, the worst interval
-//     eps1   ≤ 2^-69.88   its relative error where e ≠ 0 (|e| = 1 the worst)
+//     eps0   ≤ 2^-70.82   the fast path's relative error where e = 0, worst interval
+//     eps1   ≤ 2^-69.88   the fast path's relative error where e ≠ 0 (|e| = 1 worst)
 //     c      = 2^-15      the rounding test's kPrueba = 1 + c
 //   Accurate path
 //     resto  ≤ 2^-133.80  Taylor's remainder past z^13, relative to |ln(1+z)|
@@ -36,7 +36,7 @@
 //     pmax   ≤ 0.00098    max |ln(1+z)|
 //     cond1  ≤ 3.0035     (ln 2 + lmax + pmax)/y1: (|E| + |L| + |P|)/|y|, e ≠ 0
 //     cond0  ≤ 2.9971     max (|L| + |ln(1+z)|)/|ln m| where e = 0, r ≠ 1
-//     eta    ≤ 2^-122.98  ks·max(cond1, cond0): its relative error
+//     eta    ≤ 2^-122.98  ks·max(cond1, cond0): the accurate path's relative error
 //     lm     = 2^-119     what it must stay below (Lefèvre and Muller, 64 bits)
 // Checked too: z = m·r − 1 is a double on every interval, and r = 1 on exactly two,
 // m in [1 − 2^-11, 1 + 2^-10); |Lh| ≥ |z| and |Lh| − |z| > z² wherever r ≠ 1; no product
