@@ -6,13 +6,41 @@
 // for every double m of the interval, and L = −ln r: in double-double (Lh on the grid of
 // 2^−42, so that e·LN2H + Lh is exact, and Ll = RN(L − Lh)), and to 128 bits.
 //
-// Figures checked by the script, quoted by the error analysis:
-//   max |z| over all intervals           0.000976562  (2^-10.000)
-//   max |z| where r = 1 (m near 1)      0.000976562  (2^-10.000)
-//   max (|L| + |ln(1+z)|) / |ln m|, r ≠ 1  2.9971
-//   |Lh| ≥ |z| and |Lh| − |z| > z² wherever r ≠ 1
-//   the fast path's relative error, e = 0: at most 2^-70.82; e ≠ 0: 2^-69.86
-//   so the rounding test's factor is 1 + 2^-15
+// The figures the error analysis in LogNatural.cpp cites by name, each derived here from the
+// tables (exactly, in rationals, or from mpmath's interval arithmetic), upper bounds rounded
+// up and lower ones down. u = 2^-53; y = ln x; x = 2^e·m, z = m·r − 1, L = −ln r.
+//   Reduction
+//     zmax   < 2^-10      max |z| over every interval, those where r = 1 included
+//     lnm    ≤ 0.34669    max |ln m| over [m0, 2·m0), at m0
+//     y1     ≥ 0.34646    ln 2 − lnm: |y| ≥ y1·|e| where e ≠ 0
+//     lmax   ≤ 0.34647    max |L| over the table
+//     hi1max < 744.79     max |e·LN2H + Lh|, |e| ≤ 1074: below 2^10
+//   Tables
+//     dln2   ≤ 2^-102.01  |ln 2 − LN2H − LN2L|
+//     dl     ≤ 2^-97.00   max |L − Lh − Ll|
+//     d128   ≤ 2^-128.04  max relative error of ln 2, ck and L to 128 bits
+//   Fast path (u = 2^-53)
+//     kq     ≤ 2.0023     q in doubles errs by kq·u·|q|
+//     k2     ≤ 3.0020     e ≠ 0: z²·(z·q − 1/2) in doubles errs by k2·u of it
+//     k3     ≤ 5.0023     e = 0: (z·z²)·q in doubles errs by k3·u of it
+//     qmax   ≤ 0.33358    max |q|
+//     eps0   ≤ 2^-70.82   the fast path's relative error where e = 0, worst interval
+//     eps1   ≤ 2^-69.88   the fast path's relative error where e ≠ 0 (|e| = 1 worst)
+//     c      = 2^-15      the rounding test's kPrueba = 1 + c
+//   Accurate path
+//     resto  ≤ 2^-133.80  Taylor's remainder past z^13, relative to |ln(1+z)|
+//     rho    < 2^-10.11   max |p·z|/|ck| in Horner's scheme
+//     theta  ≤ 2^-125.23  P's relative error against ln(1+z)
+//     de     ≤ 2^-126.75  E = e·ln 2's relative error
+//     ks     ≤ 2^-124.57  the error of (E + L) + P over |E| + |L| + |P|
+//     pmax   ≤ 0.00098    max |ln(1+z)|
+//     cond1  ≤ 3.0035     (ln 2 + lmax + pmax)/y1: (|E| + |L| + |P|)/|y|, e ≠ 0
+//     cond0  ≤ 2.9971     max (|L| + |ln(1+z)|)/|ln m| where e = 0, r ≠ 1
+//     eta    ≤ 2^-122.98  ks·max(cond1, cond0): the accurate path's relative error
+//     lm     = 2^-119     what it must stay below (Lefèvre and Muller, 64 bits)
+// Checked too: z = m·r − 1 is a double on every interval, and r = 1 on exactly two,
+// m in [1 − 2^-11, 1 + 2^-10); |Lh| ≥ |z| and |Lh| − |z| > z² wherever r ≠ 1; no product
+// of the fast path underflows; e·LN2H + Lh is exact; eta < lm.
 // One row per interval, as written here.
 // clang-format off
 #pragma once

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/LnTablas.h"
+#include "core/LogNaturalCamino.h"
 
 // The design is Ziv's, as the correctly rounded libraries have it (CRlibm, Daramy-Doan, Lauter
 // and Muller; the CORE-MATH papers): a fast path in double-double whose relative error has a
@@ -18,13 +19,17 @@
 // said to be exact stays exact, and every bound below holds for one rounding as for two (built
 // with -ffp-contract=fast -march=native, or for ARM64, it gives the same bits).
 //
-// Notation: u = 2^−53, RN is rounding to nearest; y = ln x, exact.
+// Notation: u = 2^−53, RN is rounding to nearest; y = ln x, exact. The lower-case names in
+// these notes (zmax, lnm, eps1, eta…) are the figures at the top of core/LnTablas.h:
+// tools/generar_tablas_ln.py derives each from the tables, exactly in rationals or with
+// interval arithmetic, checks the inequalities below that rest on them, and prints them there;
+// the test tablas_ln_al_dia reruns it and fails if that file changes by a byte.
 //
-// Reduction (exact). m ∈ [m0, 2·m0), m0 = 0.70703125 ≈ 1/√2, so that |ln m| ≤ 0.3467 and for
-// e ≠ 0 the terms never cancel much: |y| ≥ |e|·ln 2 − 0.3467 ≥ 0.3464·|e|. The index i is
-// the top 10 bits of m's fraction counted from m0; the script that made the tables checked, for
-// every double m of each interval, that z = m·r − 1 is a double, |z| < 2^−10, and r = 1 on the
-// two intervals around 1 (m ∈ [1 − 2^−11, 1 + 2^−10)). Then, exactly,
+// Reduction (exact). m ∈ [m0, 2·m0), m0 = 0.70703125 ≈ 1/√2, so that |ln m| ≤ lnm and for
+// e ≠ 0 the terms never cancel much: |y| ≥ |e|·ln 2 − lnm ≥ y1·|e|. The index i is the top 10
+// bits of m's fraction counted from m0; the script checked, for every double m of each
+// interval, that z = m·r − 1 is a double, |z| ≤ zmax < 2^−10, and r = 1 on the two intervals
+// around 1 (m ∈ [1 − 2^−11, 1 + 2^−10)). Then, exactly,
 //   y = e·ln 2 + L + ln(1+z),   L = −ln r.
 
 #if defined(_MSC_VER)
@@ -216,26 +221,28 @@ double RedondearADoble(const Numero128& a) noexcept {
   return std::bit_cast<double>(bits);
 }
 
-// y to 2^−122.6 relative, then rounded. Never inlined: the fast path stays small, with no
-// registers to save.
+// y to eta relative, then rounded. Never inlined: the fast path stays small, with no registers
+// to save.
 //
-// ln(1+z) = Σ_{k=1..13} ck·z^k + R, |R| ≤ |z|^14/(14·(1−|z|)) ≤ 2^−133·|ln(1+z)| for |z| < 2^−10.
-// Horner from c13: each step p·z + ck has |p·z| < 2^−9·|ck|, so no cancellation; its product
-// errs by 2^−127, its sum by 2^−126·(1 + 2^−9), ck by 2^−128 (all relative), and each earlier
-// step's error is damped by |p·z/ck| < 2^−9: P = ln(1+z)·(1 + θ), |θ| ≤ 2^−124.8.
-// E = e·ln 2: e is exact, ln 2 to 2^−128, one product: 2^−126.4 relative.
-// L to 2^−128 relative. The two sums (E + L) + P err by 2^−126·(|E| + |L|) and
-// 2^−126·(|E + L| + |P|). Altogether, the error is at most 2^−124.2·(|E| + |L| + |P|), and
-// (|E| + |L| + |P|)/|y| ≤ 3.03: for e ≠ 0, ≤ (0.6932 + 0.3477 + 0.0010)/0.3464 with |e| = 1
-// the worst; for e = 0 the script bounds (|L| + |ln(1+z)|)/|ln m| by 3.00. So ŷ = y·(1 + η),
-// |η| ≤ 2^−122.6.
+// ln(1+z) = Σ_{k=1..13} ck·z^k + R, |R| ≤ |z|^14/(14·(1−|z|)) ≤ resto·|ln(1+z)| for |z| ≤ zmax
+// (|ln(1+z)| ≥ |z|·(1 − |z|/2)). Horner from c13: each step p·z + ck has |p·z| ≤ rho·|ck|, so
+// no cancellation; its product errs by 2^−127 of itself, its sum by 2^−126 of the magnitudes it
+// adds, ck by d128, and each earlier step's error is damped by rho: P = ln(1+z)·(1 + θ),
+// |θ| ≤ theta.
+// E = e·ln 2: e is exact, ln 2 to d128, one product: de relative (E = 0, exactly, for e = 0).
+// L to d128 relative. The two sums (E + L) + P err by 2^−126·(|E| + |L|) and
+// 2^−126·(|E + L| + |P|). Altogether, the error is at most ks·(|E| + |L| + |P|), and
+// (|E| + |L| + |P|)/|y| is at most cond1 for e ≠ 0 ((ln 2 + lmax + pmax)/y1, |e| = 1 the
+// worst), cond0 for e = 0 (the largest (|L| + |ln(1+z)|)/|ln m| on the intervals where r ≠ 1),
+// and 1 where r = 1 (L = 0). So ŷ = y·(1 + η), |η| ≤ eta.
 //
 // Lefèvre and Muller ("Worst cases for correct rounding of the elementary functions in double
 // precision", 2001) computed, for every double x, how close ln x comes to a double or to a
 // midpoint between two: at most 64 identical bits follow its rounding bit (the 54th), the most
 // after x = 1.0110001010101000100001100001001101100010100110110110·2^678, whose logarithm has
-// 64 zeros there. So every midpoint lies farther than 2^−118·2^E > 2^−119·|y| from y
-// (2^E ≤ |y| < 2^(E+1)), ŷ is on the same side of each, and RN(ŷ) = RN(y).
+// 64 zeros there (the script checks that one). So every midpoint lies farther than
+// 2^−118·2^E > lm·|y| = 2^−119·|y| from y (2^E ≤ |y| < 2^(E+1)); eta < lm, so ŷ is on the
+// same side of each, and RN(ŷ) = RN(y).
 NUNCA_EN_LINEA double LnPreciso(int e, int i, double z) noexcept {
   const Numero128 zz = DeDoble(z);
   constexpr int kGrado = static_cast<int>(std::size(tab::kTaylor128));
@@ -249,11 +256,11 @@ NUNCA_EN_LINEA double LnPreciso(int e, int i, double z) noexcept {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Fast path, in double-double. Where e ≠ 0, |y| ≥ 0.3464 and z²/2 (below 2^−21) may be rounded;
+// Fast path, in double-double. Where e ≠ 0, |y| ≥ y1 and z²/2 (below 2^−21) may be rounded;
 // where e = 0, |y| may be as small as |z| ≈ 2^−53 and z² is split so that its leading part is
 // exact:
 //
-//   hi1 = e·LN2H + Lh                  exact: both on the grid of 2^−42, |sum| < 2^10
+//   hi1 = e·LN2H + Lh                  exact: both on the grid of 2^−42, |sum| ≤ hi1max < 2^10
 //   s + t1 = hi1 + z                   FastTwoSum, exact: |hi1| ≥ |z| or hi1 = 0 (script)
 //   q = c3 + c4·z + … + c7·z^4         in doubles (Estrin's scheme)
 //   e ≠ 0:
@@ -267,28 +274,20 @@ NUNCA_EN_LINEA double LnPreciso(int e, int i, double z) noexcept {
 //     rh + rl = u + lo                 FastTwoSum, exact
 // So rh + rl = e·(LN2H + LN2L) + Lh + Ll + [z − z²/2 + z³·q(z)] + the rounding errors, and
 // |y − (rh + rl)| is at most the sum of:
-//   |e|·|ln 2 − LN2H − LN2L| + |L − Lh − Ll|, from the tables (each below 2^−96);
+//   |e|·dln2 + dl, from the tables;
 //   Taylor's remainder past z^7, ≤ |z|^8/(8·(1−|z|));
 //   the coefficients' rounding, Σ |ck − RN(ck)|·|z|^k;
-//   q in doubles errs by 2.01·u·|q| (its leading c3 = 1/3, every other term below |z|/4 of it);
-//   e ≠ 0: z²·(z·q − 1/2) in doubles, ≤ 3.1·u·z²·(1/2 + 2·|z·q|);
-//   e = 0: (z·z²)·q in doubles, ≤ 5.1·u·|z³·q|; zl·(z + zh)/2, |zl| < 2^−25·|z|, two roundings;
+//   the products in doubles, each rounding and q's own error (kq·u·|q|, |q| ≤ qmax) carried
+//     through: e ≠ 0, z²·(z·q − 1/2) errs by k2·u of itself, ≤ k2·u·z²·(1/2 + |z|·qmax);
+//     e = 0, (z·z²)·q by k3·u of itself, ≤ k3·u·|z|³·qmax, and zl·(z + zh)/2, |zl| < 2^−25·|z|,
+//     by two roundings;
 //   e·LN2L, one rounding;
 //   the sums of lo (three or five), each ≤ u·(the magnitudes it sums), with |t1| ≤ u·|s|,
 //     |t2| ≤ u·|u|.
 // The script sums these exactly for each interval of the table with e = 0, relative to the
-// least |ln m| on it (to |z|·(1 − |z|/2) ≤ |y| where r = 1): 2^−70.8; and for e ≠ 0, with
-// |y| ≥ |e|·ln 2 − 0.3467: 2^−69.8. So |y − (rh + rl)| ≤ ε·|y|, ε = 2^−69.8.
-//
-// Rounding test. rh = RN(rh + rl), |rl| ≤ ulp(rh)/2; let h be the distance from rh to the
-// rounding boundary on rl's side (ulp(rh)/2, or ulp(rh)/4 below a power of two): h ≥ 2^−54·|rh|.
-// If RN(rh + RN(rl·(1 + c))) = rh, then |rl|·(1 + c)·(1 − u) ≤ h, so h − |rl| ≥ h·c'/(1 + c')
-// with c' = (1 + c)(1 − u) − 1, and the error ε·|y| ≤ ε·(1 + 2^−52)·|rh| < h·c'/(1 + c')
-// whenever c'/(1 + c') > 2^54·ε·(1 + 2^−52): the script takes the least power of two c that
-// satisfies it, 2^−15 (kPrueba = 1 + c). y then lies strictly inside rh's rounding interval (it
-// is never on a boundary: ln x is transcendental for x ≠ 1), and RN(y) = rh. About one argument
-// in 100,000 fails the test and takes the accurate path.
-double LnRapido(int e, int i, double z) noexcept {
+// least |ln m| on it (to |z|·(1 − |z|/2) ≤ |y| where r = 1): eps0; and for e ≠ 0, with
+// |y| ≥ |e|·ln 2 − lnm: eps1. So |y − (rh + rl)| ≤ ε·|y|, ε = max(eps0, eps1).
+DobleDoble LnDobleDoble(int e, int i, double z) noexcept {
   const tab::Reciproco& t = tab::kReciprocos[i];
   const double ed = static_cast<double>(e);
 
@@ -301,42 +300,54 @@ double LnRapido(int e, int i, double z) noexcept {
   const double q = (c[0] + z * c[1]) + z2 * ((c[2] + z * c[3]) + z2 * c[4]);
   const double colas = t.Ll + ed * tab::kLn2Bajo;
 
-  DobleDoble r;
   if (e != 0) {
     const double lo = z2 * (z * q - 0.5) + (s.bajo + colas);
-    r = SumaRapida(s.alto, lo);
-  } else {
-    const double zh = SinBitsBajos(z, 27);
-    const double zl = z - zh;
-    const double v = 0.5 * (zh * zh);
-    const DobleDoble uu = SumaRapida(s.alto, -v);
-    const double lo = ((z * z2) * q - 0.5 * (zl * (z + zh))) + ((uu.bajo + s.bajo) + colas);
-    r = SumaRapida(uu.alto, lo);
+    return SumaRapida(s.alto, lo);
   }
-  if (r.alto == r.alto + r.bajo * tab::kPrueba)
+  const double zh = SinBitsBajos(z, 27);
+  const double zl = z - zh;
+  const double v = 0.5 * (zh * zh);
+  const DobleDoble uu = SumaRapida(s.alto, -v);
+  const double lo = ((z * z2) * q - 0.5 * (zl * (z + zh))) + ((uu.bajo + s.bajo) + colas);
+  return SumaRapida(uu.alto, lo);
+}
+
+// Rounding test. rh = RN(rh + rl), |rl| ≤ ulp(rh)/2; let h be the distance from rh to the
+// rounding boundary on rl's side (ulp(rh)/2, or ulp(rh)/4 below a power of two): h ≥ 2^−54·|rh|.
+// If RN(rh + RN(rl·(1 + c))) = rh, then |rl|·(1 + c)·(1 − u) ≤ h, so h − |rl| ≥ h·c'/(1 + c')
+// with c' = (1 + c)(1 − u) − 1, and the error ε·|y| ≤ ε·(1 + 2^−52)·|rh| < h·c'/(1 + c')
+// whenever c'/(1 + c') > 2^54·ε·(1 + 2^−52): the script takes the least power of two that
+// satisfies it, c (kPrueba = 1 + c). y then lies strictly inside rh's rounding interval (it is
+// never on a boundary: ln x is transcendental for x ≠ 1), and RN(y) = rh.
+//
+// About one argument in 33,000 fails the test and takes the accurate path. Measured by
+// log_natural_test's FrecuenciaDelCaminoPreciso with LOG_NATURAL_MUESTRAS_CAMINO=1000000000:
+// 30,275, 30,579 and 30,580 of 10^9 arguments drawn over every positive double, over the
+// binades from 2^−27 to 2^7, and over 10^−8 to 10^2, where Colebrook's argument lies; each run
+// of that test checks the rate on 3·10^6 of each. The counts are the same on any machine, as
+// LogNatural's bits are.
+bool PasaLaPrueba(const DobleDoble& r) noexcept {
+  return r.alto == r.alto + r.bajo * tab::kPrueba;
+}
+
+// The fast path, or the accurate one where its result may round the wrong way.
+double LnRapido(int e, int i, double z) noexcept {
+  const DobleDoble r = LnDobleDoble(e, i, z);
+  if (PasaLaPrueba(r))
     return r.alto;
   return LnPreciso(e, i, z);
 }
 
-}  // namespace
+// ---------------------------------------------------------------------------------------------
+// Reduction of a positive normal double, as the notes at the top of the file state it.
 
-double LogNatural(double x) noexcept {
-  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-  int ajuste = 0;
-  // Outside the positive normal doubles: zero, subnormals, negatives, infinities and NaN.
-  constexpr std::uint64_t kMinNormal = 0x0010000000000000;
-  constexpr std::uint64_t kInfinito = 0x7FF0000000000000;
-  if (bits - kMinNormal >= kInfinito - kMinNormal) [[unlikely]] {
-    if (x == 0)
-      return -std::numeric_limits<double>::infinity();
-    if (x != x || (bits >> 63) != 0)
-      return std::numeric_limits<double>::quiet_NaN();
-    if (bits == kInfinito)
-      return x;
-    // A subnormal: scaled by 2^52, exactly, into the normal range.
-    bits = std::bit_cast<std::uint64_t>(x * 0x1p52);
-    ajuste = -52;
-  }
+struct Reducido {
+  int e;
+  int i;
+  double z;
+};
+
+Reducido Reducir(std::uint64_t bits) noexcept {
   // x = 2^e·m, m ∈ [m0, 2·m0): t counts from m0's bits, so its top bits are e and its next 10
   // the index.
   const std::uint64_t t = bits - tab::kBitsM0;
@@ -350,9 +361,44 @@ double LogNatural(double x) noexcept {
   const double r = tab::kReciprocos[i].r;
   const double mh = SinBitsBajos(m, tab::kBitsR);
   const double ml = m - mh;
-  const double z = (mh * r - 1) + ml * r;
+  return {e, i, (mh * r - 1) + ml * r};
+}
 
-  return LnRapido(e + ajuste, i, z);
+constexpr std::uint64_t kMinNormal = 0x0010000000000000;
+constexpr std::uint64_t kInfinito = 0x7FF0000000000000;
+
+}  // namespace
+
+double LogNatural(double x) noexcept {
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  int ajuste = 0;
+  // Outside the positive normal doubles: zero, subnormals, negatives, infinities and NaN.
+  if (bits - kMinNormal >= kInfinito - kMinNormal) [[unlikely]] {
+    if (x == 0)
+      return -std::numeric_limits<double>::infinity();
+    if (x != x || (bits >> 63) != 0)
+      return std::numeric_limits<double>::quiet_NaN();
+    if (bits == kInfinito)
+      return x;
+    // A subnormal: scaled by 2^52, exactly, into the normal range.
+    bits = std::bit_cast<std::uint64_t>(x * 0x1p52);
+    ajuste = -52;
+  }
+  const Reducido a = Reducir(bits);
+  return LnRapido(a.e + ajuste, a.i, a.z);
+}
+
+bool LogNaturalPorCaminoPreciso(double x) noexcept {
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  int ajuste = 0;
+  if (!(x > 0) || bits == kInfinito)
+    return false;
+  if (bits < kMinNormal) {  // a subnormal, scaled as LogNatural scales it
+    bits = std::bit_cast<std::uint64_t>(x * 0x1p52);
+    ajuste = -52;
+  }
+  const Reducido a = Reducir(bits);
+  return !PasaLaPrueba(LnDobleDoble(a.e + ajuste, a.i, a.z));
 }
 
 }  // namespace tramo

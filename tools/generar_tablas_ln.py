@@ -3,22 +3,27 @@
 
     python3 tools/generar_tablas_ln.py > core/LnTablas.h
 
-Needs Debian's python3-mpmath. The output depends on nothing but this script: every figure is
-computed with 400-bit arithmetic and rounded once, to nearest, so a rerun gives the same file.
-The build does not run it; the generated file is committed.
+Needs Debian's python3-mpmath, and about 3 seconds. The output depends on nothing but this
+script: every figure is computed with 400-bit arithmetic and rounded once, to nearest, so a
+rerun gives the same file. The build does not run it; the generated file is committed, and the
+test tablas_ln_al_dia reruns it and fails if that file differs by a byte.
 
-Besides the tables, it checks what the error analysis in core/LogNatural.cpp assumes of them
-(exact reductions, the bounds on |z|, the order of magnitudes FastTwoSum needs) and prints the
-figures that analysis quotes as comments at the top of the file.
+Besides the tables, it derives the figures the error analysis in core/LogNatural.cpp cites by
+name and prints them at the top of the file: from the tables, exactly in rationals, or from
+mpmath's interval arithmetic where a logarithm enters, upper bounds rounded up. It checks what
+that analysis assumes of the tables (exact reductions, the bounds on |z|, the order of
+magnitudes FastTwoSum needs), sums the fast path's error terms interval by interval, follows
+the accurate path's error step by step, and fails (an assertion) if any of it no longer holds.
 """
 
 from fractions import Fraction as F
 import sys
 
 import mpmath
-from mpmath import mp, mpf
+from mpmath import iv, mp, mpf
 
 mp.prec = 400
+iv.prec = 400
 
 P = 10                      # index bits: 1024 intervals of the reduced mantissa
 J0 = 424                    # m0 = 1/2 + 424/2^11 = 0.70703125 ≈ 1/√2, aligned to the index grid
@@ -153,15 +158,92 @@ def elegir_r(a, b, g):
     return mejor[1]
 
 
-U = F(1, 2**53)
+U = F(1, 2**53)             # the unit roundoff of doubles: RN(x) = x·(1 + δ), |δ| ≤ u
+E_MAX = 1074                # |e| at most: 2^−1074 has e = −1074, the largest double e = 1024
+# The accurate path's operations on 128-bit significands, by their comments in LogNatural.cpp:
+# a product truncated to 128 bits errs by less than 2^−127 of itself, a sum by at most
+# 2^−126·(|a| + |b|).
+ERR_PRODUCTO_128 = F(1, 2**127)
+ERR_SUMA_128 = F(1, 2**126)
+# Lefèvre and Muller's search of every double ("Worst cases for correct rounding of the
+# elementary functions in double precision", 2001): at most IGUALES_LM identical bits follow
+# the rounding bit of ln x, the most after X_LM.
+IGUALES_LM = 64
+X_LM = F(0x162a88613629b6, 2**52) * 2**678
 
 
-def error_rapido(e, zmax, lh, ll, dL, ymin, ln2l, d2, coefs, identidad):
-    """A bound on the relative error of the fast path (core/LogNatural.cpp, LnRapido) over the
-    arguments with exponent e whose reduced z satisfies |z| ≤ zmax and whose |ln x| ≥ ymin:
+def ln_intervalo(q):
+    """An interval [lo, hi] of Fractions that holds ln q, for a positive Fraction q: mpmath's
+    interval arithmetic at 400 bits, rounded outwards, so every bound built on it is rigorous."""
+    y = iv.log(iv.mpf(q.numerator) / q.denominator)
+    return mpf_a_fraccion(mp.mpf(y.a)), mpf_a_fraccion(mp.mpf(y.b))
+
+
+def ln_abs_max(q):
+    lo, hi = ln_intervalo(q)
+    return max(abs(lo), abs(hi))
+
+
+def ln_abs_min(q):
+    lo, hi = ln_intervalo(q)
+    assert lo > 0 or hi < 0
+    return min(abs(lo), abs(hi))
+
+
+class Cota:
+    """A value computed in doubles as a function of z, |z| ≤ Z: the interval [lo, hi] that holds
+    its exact value, and a bound rel on the relative error of the computed one. Each rounding is
+    RN(x) = x·(1 + δ), |δ| ≤ u: the script checks below that no product of the fast path
+    underflows."""
+
+    def __init__(self, lo, hi, rel=F(0)):
+        self.lo, self.hi, self.rel = lo, hi, rel
+
+    def max_abs(self):
+        return max(abs(self.lo), abs(self.hi))
+
+    def min_abs(self):
+        assert self.lo > 0 or self.hi < 0, "a sum that may cancel to zero"
+        return min(abs(self.lo), abs(self.hi))
+
+    def __mul__(self, otro):
+        ps = [x * y for x in (self.lo, self.hi) for y in (otro.lo, otro.hi)]
+        return Cota(min(ps), max(ps), (1 + self.rel) * (1 + otro.rel) * (1 + U) - 1)
+
+    def __add__(self, otro):
+        # RN(a·(1 + α) + b·(1 + β)) = (a + b)·(1 + (a·α + b·β)/(a + b))·(1 + δ).
+        s = Cota(self.lo + otro.lo, self.hi + otro.hi)
+        arrastre = (self.max_abs() * self.rel + otro.max_abs() * otro.rel) / s.min_abs()
+        s.rel = (1 + arrastre) * (1 + U) - 1
+        return s
+
+
+def exacto(c):
+    return Cota(F(c), F(c))
+
+
+def factores_rapidos(Z, coefs):
+    """The relative errors, in units of u, of the fast path's products in doubles for |z| ≤ Z,
+    each expression as LnDobleDoble writes it: q, z²·(z·q − 1/2) (e ≠ 0), (z·z²)·q and
+    zl·(z + zh)/2 (e = 0); and the largest |q|."""
+    c = {k: exacto(coefs[k]) for k in coefs}
+    z = Cota(-Z, Z)
+    z2 = z * z
+    q = (c[3] + z * c[4]) + z2 * ((c[5] + z * c[6]) + z2 * c[7])
+    p2 = z2 * (z * q + exacto(F(-1, 2)))
+    t = (z * z2) * q
+    # zl = z − zh and its half are exact; z + zh and the product are rounded.
+    kw = (1 + U) * (1 + U) - 1
+    return {"kq": q.rel / U, "k2": p2.rel / U, "k3": t.rel / U, "kw": kw / U, "qmax": q.max_abs()}
+
+
+def error_rapido(e, zmax, lh, ll, dL, ymin, ln2l, d2, coefs, k, identidad):
+    """A bound on the relative error of the fast path (core/LogNatural.cpp, LnDobleDoble) over
+    the arguments with exponent e whose reduced z satisfies |z| ≤ zmax and whose |ln x| ≥ ymin:
     each term is the one the comment beside the code names, computed here exactly (Fractions)
-    and summed with a margin. For r = 1 and e = 0, y = ln(1+z) and the bound is relative to
-    |z|·(1 − |z|/2) ≤ |y|, every term being |z| times a function that grows with |z|."""
+    and summed with a margin; k holds the factors of factores_rapidos. For r = 1 and e = 0,
+    y = ln(1+z) and the bound is relative to |z|·(1 − |z|/2) ≤ |y|, every term being |z|
+    times a function that grows with |z|."""
     n = GRADO_RAPIDO
     z = zmax
     ae = abs(e)
@@ -170,10 +252,8 @@ def error_rapido(e, zmax, lh, ll, dL, ymin, ln2l, d2, coefs, identidad):
     # Taylor's remainder past z^n.
     a2 = z**(n + 1) / ((n + 1) * (1 - z))
     # The coefficients' rounding.
-    a3 = sum(abs(F((-1)**(k + 1), k) - coefs[k]) * z**k for k in range(3, n + 1))
-    # q = c3 + c4·z + …, in doubles, errs by 2.01·u·|q| (its leading c3 = 1/3, every other term
-    # below |z|/4 of it).
-    qmax = sum(abs(coefs[k]) * z**(k - 3) for k in range(3, n + 1))
+    a3 = sum(abs(F((-1)**(k_ + 1), k_) - coefs[k_]) * z**k_ for k_ in range(3, n + 1))
+    qmax = sum(abs(coefs[k_]) * z**(k_ - 3) for k_ in range(3, n + 1))
     t = z**3 * qmax
     # e·LN2L: one rounding.
     a6 = U * ae * abs(ln2l)
@@ -181,20 +261,19 @@ def error_rapido(e, zmax, lh, ll, dL, ymin, ln2l, d2, coefs, identidad):
     s_ = (hi1 + z) * (1 + U)
     t1 = U * s_ if hi1 != 0 else 0
     if e != 0:
-        # P2 = z²·(z·q − 1/2) in doubles: z², z·q, the difference, the product, and q:
-        # ≤ 3.1·u·z²·(1/2 + 2·|z·q|).
+        # P2 = z²·(z·q − 1/2) in doubles errs by k2·u·|P2|, |P2| ≤ z²·(1/2 + |z·q|).
         p2 = z * z * (F(1, 2) + z * qmax)
-        a4 = F(31, 10) * U * z * z * (F(1, 2) + 2 * z * qmax)
+        a4 = k["k2"] * U * p2
         # The three sums of lo.
         b = p2 + t1 + abs(ll) + ae * abs(ln2l)
         a7 = 3 * U * b * (1 + F(1, 2**50))
         a5 = 0
     else:
-        # T = (z·z²)·q in doubles: z², z·z², the product, and q: 5.1·u·|T|.
-        a4 = F(51, 10) * U * t
-        # zl·(z + zh)/2, |zl| < 2^−25·|z|: two roundings.
+        # T = (z·z²)·q in doubles errs by k3·u·|T|.
+        a4 = k["k3"] * U * t
+        # zl·(z + zh)/2, |zl| < 2^−25·|z|, |z + zh| ≤ 2·|z|: kw·u of it.
         c = F(1, 2**25) * z * z
-        a5 = 2 * U * c * (1 + U)
+        a5 = k["kw"] * U * c
         # The five sums of lo, each ≤ u·(the magnitudes it sums).
         t2 = U * (s_ + z * z) * (1 + U)
         b = t + c + t1 + t2 + abs(ll) + ae * abs(ln2l)
@@ -205,6 +284,70 @@ def error_rapido(e, zmax, lh, ll, dL, ymin, ln2l, d2, coefs, identidad):
     return total / ymin
 
 
+def error_preciso(Z, d128, dln2_128, dL128, lmax, ln2_hi, lnm_max, cond0):
+    """The accurate path's relative error (core/LogNatural.cpp, LnPreciso), step by step as its
+    comment states it. Returns the figures that comment cites."""
+    c = [F((-1)**(k + 1), k) for k in range(1, GRADO_PRECISO + 1)]   # c[k − 1] = ck
+    # Horner from c13: p13 = c13 to d128; then p_k = Sumar(Multiplicar(p_{k+1}, z), ck), whose
+    # exact counterpart is P_k = ck + z·P_{k+1}. theta is p_k's relative error against P_k, cota
+    # the largest |P_k|, rho the largest |z·P_{k+1}|/|ck|.
+    theta = d128
+    cota = abs(c[-1])
+    rho = F(0)
+    for k in range(GRADO_PRECISO - 1, 0, -1):
+        ck = abs(c[k - 1])
+        zp = Z * cota                                  # |z·P_{k+1}| at most
+        rho = max(rho, zp / ck)
+        alfa = (1 + theta) * (1 + ERR_PRODUCTO_128) - 1
+        error = zp * alfa + ck * d128 + ERR_SUMA_128 * (zp * (1 + alfa) + ck * (1 + d128))
+        assert zp < ck
+        theta = error / (ck - zp)
+        cota = ck + zp
+    # The last product: P = z·P_1, Taylor's polynomial to z^13.
+    theta = (1 + theta) * (1 + ERR_PRODUCTO_128) - 1
+    # Against ln(1+z) = P + R, |R| ≤ |z|^14/(14·(1 − |z|)), |ln(1+z)| ≥ |z|·(1 − |z|/2).
+    resto = Z**GRADO_PRECISO / (14 * (1 - Z) * (1 - Z / 2))
+    theta_p = theta + resto * (1 + theta)
+    # E = e·ln 2: e exact, ln 2 to dln2_128, one product.
+    d_e = (1 + dln2_128) * (1 + ERR_PRODUCTO_128) - 1
+    # (E + L) + P: each sum errs by 2^−126·(the magnitudes it adds, as computed).
+    s = ERR_SUMA_128
+    k_e = d_e + s * (1 + d_e) + s * (1 + d_e) * (1 + s)
+    k_l = dL128 + s * (1 + dL128) + s * (1 + dL128) * (1 + s)
+    k_p = theta_p + s * (1 + theta_p)
+    k_suma = max(k_e, k_l, k_p)
+    # (|E| + |L| + |ln(1+z)|)/|y|: for e ≠ 0 largest at |e| = 1, (a·|e| + b)/(a·|e| − c)
+    # falling with |e|; for e = 0 cond0 where r ≠ 1, and 1 where r = 1 (L = 0).
+    pmax = -ln_intervalo(1 - Z)[0]                    # |ln(1+z)| ≤ −ln(1 − |z|)
+    y1 = ln_intervalo(F(2))[0] - lnm_max              # |y| ≥ y1·|e| for e ≠ 0
+    cond1 = (ln2_hi + lmax + pmax) / y1
+    eta = k_suma * max(cond1, cond0, F(1))
+    return {"rho": rho, "resto": resto, "theta_p": theta_p, "d_e": d_e, "k_suma": k_suma,
+            "pmax": pmax, "y1": y1, "cond1": cond1, "eta": eta}
+
+
+def bits_iguales_tras_redondeo(x):
+    """How many identical bits follow the rounding bit (the 54th) of the exact ln x."""
+    lo, hi = ln_intervalo(x)
+    y = abs(lo)
+    ex = 0
+    while y >= 2:
+        y /= 2
+        ex += 1
+    while y < 1:
+        y *= 2
+        ex -= 1
+    # The bits after the leading one, to 300: enough while the run is far shorter, as the
+    # interval's width (2^−390 or so) must not reach them.
+    assert abs(hi - lo) < F(1, 2**300) * abs(lo)
+    n = int(y * 2**300)
+    bits = bin(n)[3:]
+    tras = bits[52:]                 # bits[0] is the 2nd bit: from the 54th, the rounding bit, on
+    resto = tras[1:]
+    run = len(resto) - len(resto.lstrip(resto[0]))
+    return run
+
+
 def main():
     out = []
     w = out.append
@@ -212,58 +355,90 @@ def main():
     ln2h = en_rejilla(ln2, LH_GRID)
     assert bits_significativos(ln2h) <= 42
     ln2l = rn53(ln2 - ln2h)
+    ln2_lo, ln2_hi = ln_intervalo(F(2))
 
-    d2 = abs(ln2 - ln2h - ln2l)
+    d2 = max(abs(ln2_lo - ln2h - ln2l), abs(ln2_hi - ln2h - ln2l))
     coefs = {k: rn53(F((-1)**(k + 1), k)) for k in range(3, GRADO_RAPIDO + 1)}
+    # The fast path's factors hold for every |z| ≤ 2^−10, which the loop below checks of z.
+    k = factores_rapidos(F(1, 2**10), coefs)
     eps_rapido = F(0)
-    lmax = llmax = dLmax = F(0)
+    lmax = llmax = dLmax = lhmax = F(0)
+    dL128 = F(0)
     filas = []
     zmax_total = F(0)
     zmax_identidad = F(0)
-    cond_max = 0.0
+    identidad = []                 # the intervals where r = 1
+    rejilla_min = None             # the finest grid z lies on
+    cond0 = F(0)
     for i, (a, b, g) in enumerate(intervalos()):
         r = elegir_r(a, b, g)
         assert bits_significativos(r) <= RBITS
         z1, z2 = z_extremos(a, b, g, r)
         zmax = max(abs(z1), abs(z2))
+        assert zmax <= F(1, 2**10), i
+        rejilla = g / r.denominator
+        rejilla_min = rejilla if rejilla_min is None else min(rejilla_min, rejilla)
         L = -ln_exacto(r) if r != 1 else F(0)
+        L_lo, L_hi = (-ln_intervalo(r)[1], -ln_intervalo(r)[0]) if r != 1 else (F(0), F(0))
         lh = en_rejilla(L, LH_GRID)
         ll = rn53(L - lh)
         assert rn53(lh) == lh
         if r == 1:
             zmax_identidad = max(zmax_identidad, zmax)
+            identidad.append((a, b))
         else:
             zmax_total = max(zmax_total, zmax)
             # FastTwoSum(e·LN2H + Lh, z) with e = 0 needs |Lh| ≥ |z|; FastTwoSum(s, −z²/2)
             # needs |s| ≥ z²/2, with |s| ≥ |Lh| − |z|·(1 + 2^−52).
             assert abs(lh) >= zmax * (1 + F(1, 2**40)), i
             assert abs(lh) - zmax * (1 + F(1, 2**50)) > zmax * zmax, i
-            # Condition of the sum L + ln(1+z) = ln m when e = 0: (|L| + |ln(1+z)|)/|ln m|,
+            # Condition of the sum L + ln(1+z) = ln m when e = 0: (|L| + |ln(1+z)|)/|ln m| is 1
+            # where L and z have one sign and grows with |z| where they differ, so it is
             # largest at an end of the interval.
             for m in (a, b - g):
-                lm = float(mpmath.log(mpf(m.numerator) / m.denominator))
-                lz = abs(float(mpmath.log1p(mpf((m * r - 1).numerator) / (m * r - 1).denominator)))
-                cond_max = max(cond_max, (abs(float(L)) + lz) / abs(lm))
+                cond0 = max(cond0, (max(abs(L_lo), abs(L_hi)) + ln_abs_max(m * r)) / ln_abs_min(m))
         filas.append((i, a, b, r, lh, ll, ancho128(L)))
+        # The 128-bit L's rounding, relative.
+        if r != 1:
+            L128 = ancho128(L)
+            q128 = (L128[1] * 2**64 + L128[2]) * F(2)**(L128[3] - 127) * (-1 if L128[0] else 1)
+            error = max(abs(q128 - L_lo), abs(q128 - L_hi))
+            dL128 = max(dL128, error / min(abs(L_lo), abs(L_hi)))
         # The fast path's relative error with e = 0 on this interval.
-        dL = abs(L - lh - ll)
+        dL = max(abs(L_lo - lh - ll), abs(L_hi - lh - ll))
         if r == 1:
-            eps_rapido = max(eps_rapido, error_rapido(0, zmax, lh, ll, dL, None, ln2l, d2, coefs, True))
+            eps = error_rapido(0, zmax, lh, ll, dL, None, ln2l, d2, coefs, k, True)
         else:
-            ymin = min(abs(ln_exacto(m)) for m in (a, b - g))
-            eps_rapido = max(eps_rapido, error_rapido(0, zmax, lh, ll, dL, ymin, ln2l, d2, coefs, False))
-        lmax = max(lmax, abs(L))
+            ymin = min(ln_abs_min(m) for m in (a, b - g))
+            eps = error_rapido(0, zmax, lh, ll, dL, ymin, ln2l, d2, coefs, k, False)
+        eps_rapido = max(eps_rapido, eps)
+        lmax = max(lmax, abs(L_lo), abs(L_hi))
+        lhmax = max(lhmax, abs(lh))
         llmax = max(llmax, abs(ll))
         dLmax = max(dLmax, dL)
     zmax_total = max(zmax_total, zmax_identidad)
+    # r = 1 exactly on the two intervals around 1.
+    assert identidad == [(1 - F(1, 2**11), 1), (F(1), 1 + F(1, 2**10))], identidad
+    # No product of the fast path underflows, so each rounding is relative: the smallest
+    # nonzero |z| is one step of its grid, and no product has more than five factors below 1.
+    assert rejilla_min**5 / 8 > F(1, 2**1022)
+    # e·LN2H is exact (at most 53 significant bits), and so is e·LN2H + Lh: both lie on the
+    # grid of 2^−42 and their sum stays below 2^10, so it needs 52 bits at most.
+    assert bits_significativos(ln2h) + E_MAX.bit_length() <= 53
+    hi1max = E_MAX * ln2h + lhmax
+    assert hi1max < 2**10
+    # FastTwoSum(e·LN2H + Lh, z) with e ≠ 0 needs |e·LN2H + Lh| ≥ |z|.
+    assert ln2h - lhmax > zmax_total
     # e ≠ 0: |y| ≥ |e|·ln 2 − max |ln m|, max |ln m| = ln(1/m0); the ratio is monotone in |e|,
-    # so its ends (|e| = 1, |e| = 1075) bound it.
-    lnm_max = max(-ln_exacto(M0), ln_exacto(2 * M0 - F(1, 2**52)))
+    # so its ends (|e| = 1, |e| = E_MAX) bound it.
+    lnm_max = ln_abs_max(M0)
+    assert lnm_max > ln_abs_max(2 * M0 - F(1, 2**52))
     eps_cero = eps_rapido
     eps_no_cero = F(0)
-    for ae in (1, 1075):
-        ymin = ae * ln2 - lnm_max
-        eps_no_cero = max(eps_no_cero, error_rapido(ae, zmax_total, lmax, llmax, dLmax, ymin, ln2l, d2, coefs, False))
+    for ae in (1, E_MAX):
+        ymin = ae * ln2_lo - lnm_max
+        eps = error_rapido(ae, zmax_total, lmax, llmax, dLmax, ymin, ln2l, d2, coefs, k, False)
+        eps_no_cero = max(eps_no_cero, eps)
     eps_rapido = max(eps_cero, eps_no_cero)
     # The rounding test's factor 1 + c: the smallest power of two c with c'/(1 + c') above
     # 2^54·ε·(1 + 2^−52), c' = (1 + c)(1 − u) − 1 (see LogNatural.cpp).
@@ -274,8 +449,75 @@ def main():
             break
         c_prueba *= 2
 
-    def cota(q):
-        return float(mpmath.log(mpf(q.numerator) / q.denominator, 2))
+    # The accurate path. Each 128-bit constant is rounded to nearest: its relative error.
+    def error128(q_lo, q_hi):
+        neg, hi, lo, ex = ancho128(q_lo)
+        v = (hi * 2**64 + lo) * F(2)**(ex - 127) * (-1 if neg else 1)
+        return max(abs(v - q_lo), abs(v - q_hi)) / min(abs(q_lo), abs(q_hi))
+    dln2_128 = error128(ln2_lo, ln2_hi)
+    assert ancho128(ln2_lo) == ancho128(ln2_hi) == ancho128(ln2)
+    dtaylor128 = max(error128(F((-1)**(j + 1), j), F((-1)**(j + 1), j))
+                     for j in range(1, GRADO_PRECISO + 1))
+    d128 = max(dln2_128, dtaylor128, dL128)
+    preciso = error_preciso(zmax_total, dtaylor128, dln2_128, dL128, lmax, ln2_hi, lnm_max, cond0)
+    # Lefèvre and Muller's bound: every midpoint lies farther than 2^−(54 + IGUALES_LM)·2^E
+    # from y, and |y| < 2^(E+1): more than 2^−(55 + IGUALES_LM)·|y|.
+    lm = F(1, 2**(55 + IGUALES_LM))
+    assert preciso["eta"] < lm
+    assert bits_iguales_tras_redondeo(X_LM) == IGUALES_LM
+
+    def log2(q):
+        return mpmath.log(mpf(q.numerator) / q.denominator, 2)
+
+    def arriba(q, cifras):
+        """q rounded up to `cifras` decimals: an upper bound stays one."""
+        return "%.*f" % (cifras, mpmath.ceil(mpf(q.numerator) * 10**cifras / q.denominator) / 10**cifras)
+
+    def abajo(q, cifras):
+        return "%.*f" % (cifras, mpmath.floor(mpf(q.numerator) * 10**cifras / q.denominator) / 10**cifras)
+
+    def pot_arriba(q, cifras=2):
+        """2^x with x rounded up: an upper bound on q."""
+        x = mpmath.ceil(log2(q) * 10**cifras) / 10**cifras
+        return "2^%.*f" % (cifras, x)
+
+    assert zmax_total < F(1, 2**10)
+    # Each figure with its name, the bound it is (≤ or ≥), and what it bounds: LogNatural.cpp
+    # cites them by name. Upper bounds are rounded up, lower ones down.
+    cifras = [
+        ("Reduction", None, None, None),
+        ("zmax", "<", "2^-10", "max |z| over every interval, those where r = 1 included"),
+        ("lnm", "≤", arriba(lnm_max, 5), "max |ln m| over [m0, 2·m0), at m0"),
+        ("y1", "≥", abajo(preciso["y1"], 5), "ln 2 − lnm: |y| ≥ y1·|e| where e ≠ 0"),
+        ("lmax", "≤", arriba(lmax, 5), "max |L| over the table"),
+        ("hi1max", "<", arriba(hi1max, 2), "max |e·LN2H + Lh|, |e| ≤ %d: below 2^10" % E_MAX),
+        ("Tables", None, None, None),
+        ("dln2", "≤", pot_arriba(d2), "|ln 2 − LN2H − LN2L|"),
+        ("dl", "≤", pot_arriba(dLmax), "max |L − Lh − Ll|"),
+        ("d128", "≤", pot_arriba(d128), "max relative error of ln 2, ck and L to 128 bits"),
+        ("Fast path (u = 2^-53)", None, None, None),
+        ("kq", "≤", arriba(k["kq"], 4), "q in doubles errs by kq·u·|q|"),
+        ("k2", "≤", arriba(k["k2"], 4), "e ≠ 0: z²·(z·q − 1/2) in doubles errs by k2·u of it"),
+        ("k3", "≤", arriba(k["k3"], 4), "e = 0: (z·z²)·q in doubles errs by k3·u of it"),
+        ("qmax", "≤", arriba(k["qmax"], 5), "max |q|"),
+        ("eps0", "≤", pot_arriba(eps_cero), "the fast path's relative error where e = 0, worst interval"),
+        ("eps1", "≤", pot_arriba(eps_no_cero), "the fast path's relative error where e ≠ 0 (|e| = 1 worst)"),
+        ("c", "=", "2^%d" % round(log2(c_prueba)), "the rounding test's kPrueba = 1 + c"),
+        ("Accurate path", None, None, None),
+        ("resto", "≤", pot_arriba(preciso["resto"]),
+         "Taylor's remainder past z^13, relative to |ln(1+z)|"),
+        ("rho", "<", pot_arriba(preciso["rho"]), "max |p·z|/|ck| in Horner's scheme"),
+        ("theta", "≤", pot_arriba(preciso["theta_p"]), "P's relative error against ln(1+z)"),
+        ("de", "≤", pot_arriba(preciso["d_e"]), "E = e·ln 2's relative error"),
+        ("ks", "≤", pot_arriba(preciso["k_suma"]), "the error of (E + L) + P over |E| + |L| + |P|"),
+        ("pmax", "≤", arriba(preciso["pmax"], 5), "max |ln(1+z)|"),
+        ("cond1", "≤", arriba(preciso["cond1"], 4),
+         "(ln 2 + lmax + pmax)/y1: (|E| + |L| + |P|)/|y|, e ≠ 0"),
+        ("cond0", "≤", arriba(cond0, 4), "max (|L| + |ln(1+z)|)/|ln m| where e = 0, r ≠ 1"),
+        ("eta", "≤", pot_arriba(preciso["eta"]), "ks·max(cond1, cond0): the accurate path's relative error"),
+        ("lm", "=", "2^-%d" % (55 + IGUALES_LM),
+         "what it must stay below (Lefèvre and Muller, %d bits)" % IGUALES_LM),
+    ]
 
     w("// Generated by tools/generar_tablas_ln.py: do not edit; rerun it instead.")
     w("//")
@@ -285,13 +527,17 @@ def main():
     w("// for every double m of the interval, and L = −ln r: in double-double (Lh on the grid of")
     w("// 2^−42, so that e·LN2H + Lh is exact, and Ll = RN(L − Lh)), and to 128 bits.")
     w("//")
-    w("// Figures checked by the script, quoted by the error analysis:")
-    w("//   max |z| over all intervals           %.6g  (2^%.3f)" % (float(zmax_total), cota(zmax_total)))
-    w("//   max |z| where r = 1 (m near 1)      %.6g  (2^%.3f)" % (float(zmax_identidad), cota(zmax_identidad)))
-    w("//   max (|L| + |ln(1+z)|) / |ln m|, r ≠ 1  %.4f" % cond_max)
-    w("//   |Lh| ≥ |z| and |Lh| − |z| > z² wherever r ≠ 1")
-    w("//   the fast path's relative error, e = 0: at most 2^%.2f; e ≠ 0: 2^%.2f" % (cota(eps_cero), cota(eps_no_cero)))
-    w("//   so the rounding test's factor is 1 + 2^%d" % round(cota(c_prueba)))
+    w("// The figures the error analysis in LogNatural.cpp cites by name, each derived here from the")
+    w("// tables (exactly, in rationals, or from mpmath's interval arithmetic), upper bounds rounded")
+    w("// up and lower ones down. u = 2^-53; y = ln x; x = 2^e·m, z = m·r − 1, L = −ln r.")
+    for nombre, rel, valor, que in cifras:
+        if rel is None:
+            w("//   %s" % nombre)
+        else:
+            w("//     %-6s %s %-10s %s" % (nombre, rel, valor, que))
+    w("// Checked too: z = m·r − 1 is a double on every interval, and r = 1 on exactly two,")
+    w("// m in [1 − 2^-11, 1 + 2^-10); |Lh| ≥ |z| and |Lh| − |z| > z² wherever r ≠ 1; no product")
+    w("// of the fast path underflows; e·LN2H + Lh is exact; eta < lm.")
     w("// One row per interval, as written here.")
     w("// clang-format off")
     w("#pragma once")
@@ -306,10 +552,10 @@ def main():
     w("inline constexpr int kBitsR = %d;  // significant bits of r, at most" % RBITS)
     w("")
     w("// The fast path's rounding test: rh + rl·kPrueba must round to rh.")
-    w("inline constexpr double kPrueba = %s;  // 1 + 2^%d" % (hexa(1 + c_prueba), round(cota(c_prueba))))
+    w("inline constexpr double kPrueba = %s;  // 1 + 2^%d" % (hexa(1 + c_prueba), round(float(log2(c_prueba)))))
     w("")
     w("// ln 2 = LN2H + LN2L + O(2^%.1f): LN2H has %d significant bits, so e·LN2H is exact for |e| < 2^11."
-      % (cota(abs(ln2 - ln2h - ln2l)), bits_significativos(ln2h)))
+      % (float(log2(abs(ln2 - ln2h - ln2l))), bits_significativos(ln2h)))
     w("inline constexpr double kLn2Alto = %s;" % hexa(ln2h))
     w("inline constexpr double kLn2Bajo = %s;" % hexa(ln2l))
     w("")
