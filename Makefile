@@ -64,7 +64,7 @@ WINDOWS_GTEST := $(WINDOWS_TESTS)/googletest
 ARM64_TESTS := build/arm64-tests
 ARM64_GTEST := $(ARM64_TESTS)/googletest
 
-# What cross-builds Debian's qt6-base source for Windows (windows/construir_qt.sh).
+# What cross-builds Debian's qt6-base source for Windows (packaging/windows/construir_qt.sh).
 QT_MINGW_PACKAGES := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build \
                      perl python3 dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
 
@@ -171,7 +171,7 @@ reproducible: deb windows
 
 qt-mingw:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(QT_MINGW_PACKAGES)"
-	windows/construir_qt.sh build/qt-mingw
+	packaging/windows/construir_qt.sh build/qt-mingw
 
 # The Linux presets, each with all it holds, not only what make test uses; make test-windows
 # builds the two Windows ones.

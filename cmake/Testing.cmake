@@ -44,7 +44,7 @@ function(add_qtest name)
     endforeach()
     list(JOIN carpetas_dlls ":" carpetas_dlls)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-        "${PROJECT_SOURCE_DIR}/windows/ejecutar_wine.sh;${CMAKE_BINARY_DIR}/wine")
+        "${PROJECT_SOURCE_DIR}/packaging/windows/ejecutar_wine.sh;${CMAKE_BINARY_DIR}/wine")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
         "CARPETAS_DLL=${carpetas_dlls};QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=${PERDIDAS_FUENTES_WINE}")
   else()

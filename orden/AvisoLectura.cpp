@@ -1,13 +1,11 @@
 #include "orden/AvisoLectura.h"
 
+#include "orden/Blancos.h"
 #include "orden/TextoNumero.h"
 
 namespace tramo {
 
 namespace {
-
-// The blanks that reading passes over.
-constexpr std::string_view Blancos = " \t\n";
 
 std::string_view SinBlancosEnLosExtremos(std::string_view texto) {
   const size_t primero = texto.find_first_not_of(Blancos);

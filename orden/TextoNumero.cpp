@@ -9,14 +9,12 @@
 #include <system_error>
 
 #include "core/Real.h"
+#include "orden/Blancos.h"
 
 namespace tramo {
 
 namespace {
 
-bool EsBlanco(char c) {
-  return c == ' ' || c == '\t' || c == '\n';
-}
 bool EsDigito(char c) {
   return c >= '0' && c <= '9';
 }
@@ -71,7 +69,7 @@ constexpr std::int64_t TopeExponente = 100'000'000'000'000'000;
 // The decimal exponent of the leading digit of mantisa × 10^exponente, for a mantissa that is
 // not zero. It only has to tell a huge magnitude from a tiny one. Fixed-width, so that it is
 // the same where long has 32 bits.
-std::int64_t Orden(const std::string& mantisa, std::int64_t exponente) {
+std::int64_t OrdenDeMagnitud(const std::string& mantisa, std::int64_t exponente) {
   const size_t punto = std::min(mantisa.find('.'), mantisa.size());
   const size_t primero = mantisa.find_first_not_of("0.");
   const std::int64_t posicion = primero < punto ? static_cast<std::int64_t>(punto - primero) - 1
@@ -155,7 +153,7 @@ Lectura LeerInicioNumero(std::string_view texto, std::string_view marcaDecimal) 
   double valor = 0;
   const auto leido = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
   if (leido.ec == std::errc::result_out_of_range || std::isinf(valor)) {
-    valor = Orden(mantisa, exponente) >= 0 ? std::numeric_limits<double>::max() : 0.0;
+    valor = OrdenDeMagnitud(mantisa, exponente) >= 0 ? std::numeric_limits<double>::max() : 0.0;
   }
   return {negativo ? -valor : valor, fin};
 }

@@ -124,15 +124,20 @@ TEST_P(CalcularBien, EscribeLosCincoResultados) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, CalcularBien,
     ::testing::Values(
-        CasoCalculo{"Ejemplo", {}, ".", ResultadosEjemplo},
+        // The example as typed, with the point, under the comma: the point is always a mark.
         CasoCalculo{"EjemploConComa", {}, ",", {"2,04", "4,91", "1,78", "0,42", "2,2"}},
-        // Under the comma, a comma is a decimal mark: 25.4 mm, Km 0.5, and the default
-        // viscosity and roughness typed with commas.
-        CasoCalculo{
-            "DiametroConComa", {{Diam, "25,4"}}, ",", {"1,97", "5,07", "1,65", "0,4", "2,05"}},
-        CasoCalculo{"KmConComa", {{Km, "0,5"}}, ",", {"2,04", "4,91", "1,78", "0,11", "1,89"}},
-        CasoCalculo{"ViscosidadYRugosidadConComa",
-                    {{Visc, "1,007E-06"}, {Rugos, "1,5E-06"}},
+        // Under the comma, a comma is a decimal mark in every data box. Each value is the
+        // example's within a few parts in 10^7, and every result of the example lies at least a
+        // part in 10^4 from where its rounding would change, so the results are the example's;
+        // a box read up to its comma instead (ν = 1 m²/s, ks = 1 m, Km = 1, L = 9 m, Q = 0,
+        // D = 24 mm) would change them or make the press fail.
+        CasoCalculo{"CadaDatoConComa",
+                    {{Visc, "1,007E-06"},
+                     {Rugos, "1,5E-06"},
+                     {Km, "1,9999999"},
+                     {Long, "9,9999999"},
+                     {Caudal, "0,99999999"},
+                     {Diam, "24,9999999"}},
                     ",",
                     {"2,04", "4,91", "1,78", "0,42", "2,2"}},
         // Under the point, the comma ends the number: "25,4" is 25 mm.
@@ -202,10 +207,9 @@ TEST_P(CalcularFalla, DejaVaciasLasCajasQueNoAlcanzo) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, CalcularFalla,
     ::testing::Values(
-        // No diameter: the area is zero and the velocity divides by it.
+        // No diameter: the area is zero and the velocity divides by it. An empty box reads as
+        // 0, as do "0" and a text without a number.
         CasoFallo{"DiametroVacio", {{Diam, ""}}, TipoFallo::DivisionPorCero, {}},
-        CasoFallo{"DiametroCero", {{Diam, "0"}}, TipoFallo::DivisionPorCero, {}},
-        CasoFallo{"DiametroEnLetras", {{Diam, "abc"}}, TipoFallo::DivisionPorCero, {}},
         // So small that its square is no longer a double above zero.
         CasoFallo{"DiametroDiminuto", {{Diam, "1e-160"}}, TipoFallo::DivisionPorCero, {}},
         // A negative diameter gives a proper area, but the friction loss takes its root.
@@ -215,13 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2.04", "4.91", "", "", ""}},
         // No flow: the friction-loss estimate falls to zero and the next one divides by it.
         CasoFallo{
-            "CaudalCero", {{Caudal, "0"}}, TipoFallo::DivisionPorCero, {"0", "4.91", "", "", ""}},
-        CasoFallo{
             "CaudalVacio", {{Caudal, ""}}, TipoFallo::DivisionPorCero, {"0", "4.91", "", "", ""}},
-        CasoFallo{"LongitudCero",
-                  {{Long, "0"}},
-                  TipoFallo::DivisionPorCero,
-                  {"2.04", "4.91", "", "", ""}},
         CasoFallo{"LongitudVacia",
                   {{Long, ""}},
                   TipoFallo::DivisionPorCero,

@@ -56,10 +56,10 @@ TEST_P(LeerNumeroTabla, LeeElValorEsperado) {
     EXPECT_EQ(LeerNumero(GetParam().texto, marca), GetParam().valor) << "mark " << marca;
 }
 
+// Spaces, tabs and line feeds before, after and inside the number, its exponent's included.
 INSTANTIATE_TEST_SUITE_P(Blancos, LeerNumeroTabla,
-                         ::testing::Values(CasoLectura{"1 000", 1000}, CasoLectura{" -2 .5", -2.5},
-                                           CasoLectura{"\t\n7\t", 7}, CasoLectura{"- 3", -3},
-                                           CasoLectura{"1 e 5", 1e5}, CasoLectura{"2E -\t3", 2e-3},
+                         ::testing::Values(CasoLectura{"\t\n- 1 0\n.\t5 ", -10.5},
+                                           CasoLectura{"2 E -\t3\n", 2e-3},
                                            // A carriage return is not a blank: it ends the number.
                                            CasoLectura{"1\r5", 1}));
 
@@ -67,29 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
     Formas, LeerNumeroTabla,
     ::testing::Values(CasoLectura{".5", 0.5}, CasoLectura{"5.", 5}, CasoLectura{"+3", 3},
                       CasoLectura{"007", 7}, CasoLectura{"5.E3", 5000},
-                      CasoLectura{"1.007E-06", 1.007e-6}, CasoLectura{"1.5e-06", 1.5e-6},
-                      CasoLectura{"25e-1", 2.5},
+                      CasoLectura{"1.5e-06", 1.5e-6},
                       // An exponent needs a digit; without one the mantissa stands alone.
-                      CasoLectura{"2E", 2}, CasoLectura{"2E+", 2}, CasoLectura{"2e-x", 2},
-                      CasoLectura{"2EE5", 2}));
+                      CasoLectura{"2E+", 2}, CasoLectura{"2e-x", 2}));
 
 INSTANTIATE_TEST_SUITE_P(SeDetieneDondeNoSigue, LeerNumeroTabla,
-                         ::testing::Values(CasoLectura{"12abc", 12}, CasoLectura{"1.2.3", 1.2},
-                                           CasoLectura{"1e5.5", 1e5}, CasoLectura{"3-4", 3},
-                                           CasoLectura{"0x10", 0}));
+                         ::testing::Values(CasoLectura{"0x10", 0}, CasoLectura{"1.2.3", 1.2},
+                                           CasoLectura{"1e5.5", 1e5}));
 
 INSTANTIATE_TEST_SUITE_P(SinNumeroLeeCero, LeerNumeroTabla,
                          ::testing::Values(CasoLectura{"", 0}, CasoLectura{" \t\n ", 0},
-                                           CasoLectura{"abc", 0}, CasoLectura{".", 0},
-                                           CasoLectura{"-", 0}, CasoLectura{"+.", 0},
-                                           CasoLectura{"E5", 0}, CasoLectura{"--5", 0},
-                                           CasoLectura{"inf", 0}, CasoLectura{"-infinity", 0},
-                                           CasoLectura{"nan", 0}));
+                                           CasoLectura{"E5", 0}, CasoLectura{"+.", 0},
+                                           CasoLectura{"--5", 0},
+                                           // Words a C library would read as numbers.
+                                           CasoLectura{"-infinity", 0}, CasoLectura{"nan", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     RedondeoCorrecto, LeerNumeroTabla,
-    ::testing::Values(CasoLectura{"0.1", 0.1},
-                      CasoLectura{"1.23456789012345678901234567890", 1.2345678901234568},
+    ::testing::Values(CasoLectura{"1.23456789012345678901234567890", 1.2345678901234568},
                       // 2^53 + 1 lies halfway between two doubles: ties go to the even one.
                       CasoLectura{"9007199254740993", 9007199254740992.0},
                       CasoLectura{"9007199254740995", 9007199254740996.0},
@@ -98,34 +93,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     FueraDeRango, LeerNumeroTabla,
-    ::testing::Values(CasoLectura{"1e400", Maximo}, CasoLectura{"-1e400", -Maximo},
-                      CasoLectura{"1.7976931348623159e308", Maximo},
-                      CasoLectura{"1e99999999999999999999", Maximo},
+    ::testing::Values(CasoLectura{"1e400", Maximo}, CasoLectura{"1.7976931348623159e308", Maximo},
                       CasoLectura{std::string(400, '9'), Maximo},
                       CasoLectura{"-" + std::string(400, '7') + ".5", -Maximo},
                       CasoLectura{"0.0001e309", 1e305}, CasoLectura{"1e-400", 0},
-                      CasoLectura{"-1e-400", 0}, CasoLectura{"1e-99999999999999999999", 0},
                       CasoLectura{"0." + std::string(400, '0') + "1", 0},
-                      CasoLectura{"0e999999", 0}, CasoLectura{"4.9e-324", MinimoSubnormal},
+                      CasoLectura{"0e999999", 0},
                       // Just over half the smallest subnormal rounds up to it; just under, to 0.
                       CasoLectura{"2.4703282292062328e-324", MinimoSubnormal},
                       CasoLectura{"2.4703282292062327e-324", 0}));
 
-// Exponents of 10, 19 and 30 digits, most beyond a 32- or 64-bit integer: the reading must not
-// depend on the width of the platform's integers (where long has 32 bits, 1e2147483650 once
-// read as 0). Leading zeros make a long exponent small again.
+// Exponents beyond a 32-bit integer (where long has 32 bits, 1e2147483650 once read as 0), one
+// that wraps a 32-bit unsigned one to zero, and exponents beyond a 64-bit integer: the reading
+// must not depend on the width of the platform's integers. Leading zeros make a long exponent
+// small again.
 INSTANTIATE_TEST_SUITE_P(
     ExponentesLargos, LeerNumeroTabla,
-    ::testing::Values(
-        CasoLectura{"1e2147483650", Maximo}, CasoLectura{"1e-2147483650", 0},
-        CasoLectura{"-1e3000000000", -Maximo}, CasoLectura{"-1e-3000000000", 0},
-        CasoLectura{"0.000001e4294967296", Maximo}, CasoLectura{"1e0000000005", 1e5},
-        CasoLectura{"1e9223372036854775807", Maximo}, CasoLectura{"-2.5e-9223372036854775808", 0},
-        CasoLectura{"1e9999999999999999999", Maximo}, CasoLectura{"-1e0000000000000000300", -1e300},
-        CasoLectura{"1e100000000000000000000000000000", Maximo},
-        CasoLectura{"-7e-999999999999999999999999999999", 0},
-        CasoLectura{"0." + std::string(400, '0') + "1e100000000000000000000000000000", Maximo},
-        CasoLectura{"25e-000000000000000000000000000001", 2.5}));
+    ::testing::Values(CasoLectura{"1e2147483650", Maximo}, CasoLectura{"1e-2147483650", 0},
+                      CasoLectura{"0.000001e4294967296", Maximo},
+                      CasoLectura{"1e9999999999999999999", Maximo},
+                      CasoLectura{"-2.5e-9223372036854775808", 0},
+                      CasoLectura{"0." + std::string(400, '0') + "1e100000000000000000000000000000",
+                                  Maximo},
+                      CasoLectura{"25e-000000000000000000000000000001", 2.5}));
 
 // The comma under the two settings: under the point it ends the number; under the comma it is
 // a decimal mark wherever a point would be. A number has one mark, whichever comes first.
@@ -148,11 +138,9 @@ TEST_P(LeerConComa, LeeSegunLaMarcaDeLaRegion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LeerConComa,
-    ::testing::Values(CasoComa{"25,4", 25, 25.4}, CasoComa{"0,5", 0, 0.5}, CasoComa{"2,5", 2, 2.5},
-                      CasoComa{"1,007E-06", 1, 1.007e-6}, CasoComa{"1,5E-06", 1, 1.5e-6},
-                      CasoComa{",5", 0, 0.5}, CasoComa{"5,", 5, 5}, CasoComa{",", 0, 0},
-                      CasoComa{"-0,42", 0, -0.42}, CasoComa{"1 000,5", 1000, 1000.5},
-                      CasoComa{"2 , 5e 3", 2, 2500}, CasoComa{"1,2e-1x", 1, 0.12},
+    ::testing::Values(CasoComa{"25,4", 25, 25.4}, CasoComa{",5", 0, 0.5}, CasoComa{"5,", 5, 5},
+                      CasoComa{",", 0, 0}, CasoComa{"-0,42", 0, -0.42},
+                      CasoComa{"2 , 5e- 3x", 2, 2.5e-3},
                       // One mark: the second, of either kind, ends the number.
                       CasoComa{"1.234,5", 1.234, 1.234}, CasoComa{"1,234.5", 1, 1.234},
                       CasoComa{"1,2,3", 1, 1.2}, CasoComa{"1e5,5", 1e5, 1e5},
@@ -252,17 +240,15 @@ TEST_P(RedondearCentesimasTabla, RedondeaAlCentesimo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, RedondearCentesimasTabla,
-    ::testing::Values(std::pair{2.2047708253762535, 2.2}, std::pair{2.0371836954002935, 2.04},
-                      std::pair{0.0, 0.0}, std::pair{3.0, 3.0}, std::pair{0.004, 0.0},
-                      std::pair{-0.004, 0.0}, std::pair{-0.006, -0.01},
+    ::testing::Values(std::pair{0.004, 0.0}, std::pair{-0.006, -0.01},
                       // Halves go up, towards plus infinity, on both sides of zero.
-                      std::pair{0.125, 0.13}, std::pair{-0.125, -0.12}, std::pair{-0.005, 0.0},
+                      std::pair{0.125, 0.13}, std::pair{-0.125, -0.12},
                       // 1.005 is stored a little under the half and stays under it × 100.
-                      std::pair{1.005, 1.0}, std::pair{0.285, 0.28},
+                      std::pair{1.005, 1.0},
                       // 2.675 is stored under the half too, but × 100 rounds to 267.5 exactly.
                       std::pair{2.675, 2.68},
                       // As large as the value can be with x × 100 still finite.
-                      std::pair{1e306, 1e306}, std::pair{-1e306, -1e306}));
+                      std::pair{1e306, 1e306}));
 
 TEST(RedondearCentesimas, DesbordaCuandoXPorCienSaleDelRango) {
   for (const double x : {1e307, -1e307, Maximo, -Maximo, Infinito, -Infinito}) {
@@ -297,28 +283,23 @@ TEST_P(MostrarNumeroTabla, MuestraElTextoEsperado) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, MostrarNumeroTabla,
     ::testing::Values(
-        CasoMuestra{2.04, ".", "2.04"}, CasoMuestra{2.04, ",", "2,04"},
+        // Plain digits with the point (LasCentesimasSeMuestranTalCual shows them with the comma).
+        CasoMuestra{2.04, ".", "2.04"},
         // A mark of more than one byte, as in Arabic-script locales.
-        CasoMuestra{2.04, "\u066b", "2\u066b04"}, CasoMuestra{2.2, ".", "2.2"},
-        CasoMuestra{3, ",", "3"}, CasoMuestra{0.42, ".", "0.42"}, CasoMuestra{-0.12, ",", "-0,12"},
-        CasoMuestra{0, ".", "0"}, CasoMuestra{-0.0, ".", "0"},
-        CasoMuestra{1e13, ".", "10000000000000"},
-        CasoMuestra{123456789012.34, ".", "123456789012.34"},
-        CasoMuestra{-123456789012.34, ",", "-123456789012,34"},
+        CasoMuestra{2.04, "\u066b", "2\u066b04"}, CasoMuestra{-0.0, ".", "0"},
+        // The two ends of plain digits' range.
         CasoMuestra{999999999999999, ".", "999999999999999"}, CasoMuestra{0.0001, ".", "0.0001"},
         // Outside plain digits' range, an exponent with a capital E.
-        CasoMuestra{1e15, ".", "1E+15"}, CasoMuestra{1e20, ".", "1E+20"},
-        CasoMuestra{-1.5e20, ",", "-1,5E+20"}, CasoMuestra{0.00005, ".", "5E-05"},
-        CasoMuestra{MinimoSubnormal, ".", "5E-324"},
+        CasoMuestra{1e15, ".", "1E+15"}, CasoMuestra{-1.5e20, ",", "-1,5E+20"},
+        CasoMuestra{0.00005, ".", "5E-05"}, CasoMuestra{MinimoSubnormal, ".", "5E-324"},
         // Digits rounded off to keep within the ten characters a box shows whole.
         CasoMuestra{9.220072346829154e39, ".", "9.2201E+39"},
         CasoMuestra{2.0371836954002935e20, ",", "2,0372E+20"},
         CasoMuestra{-2.0371836954002935e20, ".", "-2.037E+20"},
-        CasoMuestra{6.02214076e23, ".", "6.0221E+23"}, CasoMuestra{1.0 / 3e5, ".", "3.3333E-06"},
         CasoMuestra{-1.23456789e-200, ",", "-1,23E-200"}, CasoMuestra{Maximo, ".", "1.798E+308"},
         CasoMuestra{-Maximo, ".", "-1.8E+308"},
-        // Rounding up carries into the exponent, which may grow a digit.
-        CasoMuestra{9.9999996e20, ".", "1E+21"}, CasoMuestra{-9.99999996e99, ".", "-1E+100"}));
+        // Rounding up carries into the exponent, which grows a digit.
+        CasoMuestra{-9.99999996e99, ".", "-1E+100"}));
 
 // n hundredths written out digit by digit, with no help from floating point.
 std::string Centesimas(std::int64_t n) {

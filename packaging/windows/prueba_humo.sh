@@ -15,7 +15,7 @@ if [ $# -ne 2 ]; then
 fi
 [ -f "$1" ] || { echo "$1: no installer; make windows makes it" >&2; exit 1; }
 if [ -z "${DENTRO_DE_XVFB:-}" ]; then
-  DENTRO_DE_XVFB=1 exec "$(dirname "$0")/../tests/con_xvfb.sh" 1024x768x24 "$0" "$@"
+  DENTRO_DE_XVFB=1 exec "$(dirname "$0")/../../tests/con_xvfb.sh" 1024x768x24 "$0" "$@"
 fi
 
 instalador=$(realpath "$1")

@@ -1,7 +1,7 @@
 ; The installer for Windows, in Spanish. It installs for the current user only, so it needs no
 ; administrator: the program goes to the user's own programs folder, with an entry in the Start
 ; menu and in the list of installed programs, and an uninstaller that removes all of it.
-; windows/empaquetar.sh gives every !define below and the lists of files; it reads UTF-8.
+; packaging/windows/empaquetar.sh gives every !define below and the lists of files; it reads UTF-8.
 
 ; The program is 64-bit only, and so is the installer: it runs on a 64-bit Wine without
 ; its 32-bit part.

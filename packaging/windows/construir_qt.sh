@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds Debian's own qt6-base source for 64-bit Windows (MinGW-w64, posix threads,
 # shared DLLs, stripped), for the machines that have no ready Qt for MinGW-w64:
-#   windows/construir_qt.sh FOLDER
+#   packaging/windows/construir_qt.sh FOLDER
 # leaves the Qt in FOLDER/qt6-mingw-VERSION, for QT6_MINGW. It takes about 22 minutes on two
 # cores and about 1.5 GB of scratch space in FOLDER, which it frees at the end. Once done, a
 # second run does nothing; an interrupted one resumes where the build stopped.
@@ -70,7 +70,7 @@ if [ ! -f "$construccion/build.ninja" ]; then
   paso "configuring"
   mkdir -p "$construccion"
   cmake -S "$fuente" -B "$construccion" -G Ninja \
-    --toolchain "$(cd "$(dirname "$0")/../cmake" && pwd)/mingw-w64-x86_64.cmake" \
+    --toolchain "$(cd "$(dirname "$0")/../../cmake" && pwd)/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX="$qt" \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \

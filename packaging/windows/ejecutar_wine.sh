@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one Windows program under Wine, in the project's own prefix, as CTest's emulator for the
-# cross-built tests: windows/ejecutar_wine.sh PREFIX PROGRAM [ARGUMENT...]
+# cross-built tests: packaging/windows/ejecutar_wine.sh PREFIX PROGRAM [ARGUMENT...]
 #
 # The prefix is made on first use. No display is passed on: the tests are console programs or
 # run on Qt's offscreen platform, and must pass on a machine that has none. CARPETAS_DLL, a

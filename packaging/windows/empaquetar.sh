@@ -2,7 +2,7 @@
 # Makes what Windows users download, from a built Windows build folder:
 #   empaquetar.sh BUILD VERSION MAKENSIS
 # BUILD/perdidas-tramo/                         the program with everything it needs beside it
-# BUILD/perdidas-tramo-VERSION-setup.exe        the installer (windows/perdidas-tramo.nsi)
+# BUILD/perdidas-tramo-VERSION-setup.exe        the installer (packaging/windows/perdidas-tramo.nsi)
 # BUILD/perdidas-tramo-VERSION-portable.zip     the same folder, to unpack and run anywhere
 set -euo pipefail
 if [ $# -ne 3 ]; then
@@ -61,10 +61,10 @@ definiciones=(
   "-DSALIDA=$build/perdidas-tramo-$version-setup.exe"
   "-DINSTALAR=$listas/instalar.nsh"
   "-DDESINSTALAR=$listas/desinstalar.nsh"
-  "-DICONO=$build/windows/perdidas-tramo.ico"
+  "-DICONO=$build/packaging/windows/perdidas-tramo.ico"
   "-DTAMANO_KB=$tamano_kb"
 )
-licencia=$aqui/../LICENSE
+licencia=$aqui/../../LICENSE
 [ -f "$licencia" ] && definiciones+=("-DLICENCIA=$(cd "$(dirname "$licencia")" && pwd)/LICENSE")
 "$makensis" -V2 -INPUTCHARSET UTF8 "${definiciones[@]}" "$aqui/perdidas-tramo.nsi"
 

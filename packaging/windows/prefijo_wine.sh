@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes a 64-bit Wine prefix of the project's own, so that nothing from the user's ~/.wine is
-# used or changed: windows/prefijo_wine.sh PREFIX
+# used or changed: packaging/windows/prefijo_wine.sh PREFIX
 #
 # Idempotent: a prefix that is already complete is left as it is. The Tahoma of Debian's
 # fonts-wine goes into its Fonts folder, because a fresh prefix has no Windows fonts at all and
