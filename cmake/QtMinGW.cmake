@@ -3,7 +3,7 @@
 # archive changes) or a folder where one is already unpacked.
 set(QT6_MINGW "" CACHE FILEPATH "A Qt 6 for MinGW-w64: its .tar.xz archive, or its folder")
 if(NOT QT6_MINGW)
-  message(FATAL_ERROR "Set QT6_MINGW to a Qt 6 for MinGW-w64 (archive or folder); the README "
+  message(FATAL_ERROR "Set QT6_MINGW to a Qt 6 for MinGW-w64 (archive or folder); docs/windows.md "
                       "says how to make one")
 endif()
 
