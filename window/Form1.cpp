@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "orden/InformeFallo.h"
 #include "orden/OrdenCalcular.h"
 #include "window/CajaQt.h"
 #include "window/LugarVentana.h"
@@ -70,10 +71,10 @@ void Form1::cmdClose_Click() {
 }
 
 void MostrarInformeFallo(QWidget* ventana, const FalloAritmetico& fallo) {
-  QMessageBox::critical(ventana, "Error de cálculo",
-                        QString("No se pudo calcular el tramo: %1.\n\n"
-                                "Revise los datos y vuelva a pulsar CALCULAR.")
-                            .arg(QString::fromUtf8(fallo.what())));
+  const TextoInforme informe =
+      RedactarInformeFallo(fallo, ventana->locale().decimalPoint().toStdString());
+  QMessageBox::critical(ventana, QString::fromStdString(informe.Titulo),
+                        QString::fromStdString(informe.Mensaje));
 }
 
 }  // namespace tramo
