@@ -97,8 +97,8 @@ TextoInforme RedactarInformeFallo(const FalloAritmetico& fallo, std::string_view
     mensaje += QueSeCalculaba(paso);
     mensaje += ". ";
   }
-  const auto* tramo = dynamic_cast<const FalloTramo*>(&fallo);
-  mensaje += Revise(paso, tramo != nullptr ? &tramo->Leidas() : nullptr, marcaDecimal);
+  const auto* conLecturas = dynamic_cast<const FalloTramo*>(&fallo);
+  mensaje += Revise(paso, conLecturas != nullptr ? &conLecturas->Leidas() : nullptr, marcaDecimal);
   return {"Error de cálculo", mensaje};
 }
 

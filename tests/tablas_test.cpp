@@ -156,17 +156,19 @@ TEST(TubosPlasticos, FilasCoherentes) {
 
 // The rows the standards print, as the program carries them (the script checks more).
 TEST(TubosPlasticos, FilasImpresasPorLasNormas) {
-  const std::tuple<std::string_view, int, int, int> impresas[] = {
+  const TuboPlastico impresas[] = {
       {"PVC-U", 110, 100, 42},  {"PVC-U", 160, 100, 62},   {"PVC-U", 63, 160, 47},
       {"PE 100", 110, 100, 66}, {"PE 100", 110, 160, 100}, {"PE 100", 20, 160, 20},
   };
   const auto tubos = TablaTubosPlasticos();
-  for (const auto& [material, dn, pn, e] : impresas) {
-    const auto fila = std::find_if(tubos.begin(), tubos.end(), [&](const TuboPlastico& t) {
-      return t.Material == material && t.DiametroNominal == dn && t.PresionCentesimasMPa == pn;
+  for (const TuboPlastico& impresa : impresas) {
+    const auto fila = std::find_if(tubos.begin(), tubos.end(), [&impresa](const TuboPlastico& t) {
+      return t.Material == impresa.Material && t.DiametroNominal == impresa.DiametroNominal &&
+             t.PresionCentesimasMPa == impresa.PresionCentesimasMPa;
     });
-    ASSERT_NE(fila, tubos.end()) << material << " " << dn;
-    EXPECT_EQ(fila->EspesorDecimas, e) << material << " " << dn;
+    ASSERT_NE(fila, tubos.end()) << impresa.Material << " " << impresa.DiametroNominal;
+    EXPECT_EQ(fila->EspesorDecimas, impresa.EspesorDecimas)
+        << impresa.Material << " " << impresa.DiametroNominal;
   }
 }
 
