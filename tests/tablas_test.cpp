@@ -118,7 +118,7 @@ TEST(TubosPlasticos, DiametroInterior) {
   const std::tuple<TuboPlastico, const char*> casos[] = {
       {{"PVC-U", 110, 100, 42}, "101.6"},
       {{"PE 100", 110, 160, 100}, "90"},
-      {{"PE 100", 20, 160, 20}, "16"},
+      {{"PE 100", 40, 100, 24}, "35.2"},
       {{"PVC-U", 63, 160, 47}, "53.6"},
   };
   for (const auto& [tubo, texto] : casos)
@@ -158,7 +158,7 @@ TEST(TubosPlasticos, FilasCoherentes) {
 TEST(TubosPlasticos, FilasImpresasPorLasNormas) {
   const TuboPlastico impresas[] = {
       {"PVC-U", 110, 100, 42},  {"PVC-U", 160, 100, 62},   {"PVC-U", 63, 160, 47},
-      {"PE 100", 110, 100, 66}, {"PE 100", 110, 160, 100}, {"PE 100", 20, 160, 20},
+      {"PE 100", 110, 100, 66}, {"PE 100", 110, 160, 100}, {"PE 100", 63, 250, 86},
   };
   const auto tubos = TablaTubosPlasticos();
   for (const TuboPlastico& impresa : impresas) {
