@@ -29,17 +29,19 @@ const char* QueSeCalculaba(PasoCalculo paso) {
 // A data box as the report names it, and the value read from it.
 struct Caja {
   const char* nombre;
-  const char* unidad;  // after the value, with its blank; empty for Km
+  const char* unidad;         // after the value, with its blank; empty for Km
+  const char* unidadHablada;  // the same in words: a screen reader speaks no symbol
   double LecturasTramo::*valor;
 };
 
-constexpr Caja ViscCinem{"la viscosidad cinemática", " m²/s", &LecturasTramo::ViscCinem};
-constexpr Caja CoefRugos{"el coeficiente de rugosidad", " m", &LecturasTramo::CoefRugos};
-constexpr Caja CoefPerdMenores{"el coeficiente de pérdidas menores", "",
+constexpr Caja ViscCinem{"la viscosidad cinemática", " m²/s", " metros cuadrados por segundo",
+                         &LecturasTramo::ViscCinem};
+constexpr Caja CoefRugos{"el coeficiente de rugosidad", " m", " metros", &LecturasTramo::CoefRugos};
+constexpr Caja CoefPerdMenores{"el coeficiente de pérdidas menores", "", "",
                                &LecturasTramo::CoefPerdMenores};
-constexpr Caja Long{"la longitud", " m", &LecturasTramo::Long};
-constexpr Caja Caudal{"el caudal", " l/s", &LecturasTramo::Caudal};
-constexpr Caja DiamComerc{"el diámetro", " mm", &LecturasTramo::DiamComerc};
+constexpr Caja Long{"la longitud", " m", " metros", &LecturasTramo::Long};
+constexpr Caja Caudal{"el caudal", " l/s", " litros por segundo", &LecturasTramo::Caudal};
+constexpr Caja DiamComerc{"el diámetro", " mm", " milímetros", &LecturasTramo::DiamComerc};
 
 // The boxes each step reads, directly or through the quantities before it, in the window's order.
 std::vector<Caja> CajasQueLee(PasoCalculo paso) {
@@ -61,7 +63,8 @@ std::vector<Caja> CajasQueLee(PasoCalculo paso) {
 }
 
 // "Revise el caudal (1 l/s) y el diámetro (0 mm)"; without the values read, the names alone.
-std::string Revise(PasoCalculo paso, const LecturasTramo* leidas, std::string_view marcaDecimal) {
+std::string Revise(PasoCalculo paso, const LecturasTramo* leidas, std::string_view marcaDecimal,
+                   bool hablado) {
   const std::vector<Caja> cajas = CajasQueLee(paso);
   std::string texto = "Revise ";
   for (std::size_t i = 0; i < cajas.size(); ++i) {
@@ -71,7 +74,7 @@ std::string Revise(PasoCalculo paso, const LecturasTramo* leidas, std::string_vi
     if (leidas != nullptr) {
       texto += " (";
       texto += MostrarNumero(leidas->*cajas[i].valor, marcaDecimal);
-      texto += cajas[i].unidad;
+      texto += hablado ? cajas[i].unidadHablada : cajas[i].unidad;
       texto += ")";
     }
   }
@@ -81,25 +84,30 @@ std::string Revise(PasoCalculo paso, const LecturasTramo* leidas, std::string_vi
 }  // namespace
 
 TextoInforme RedactarInformeFallo(const FalloAritmetico& fallo, std::string_view marcaDecimal) {
-  std::string mensaje = "No se pudo calcular el tramo: ";
+  TextoInforme informe{"Error de cálculo", "No se pudo calcular el tramo: ", ""};
+  std::string& mensaje = informe.Mensaje;
   mensaje += DescribirFallo(fallo.Tipo());
   const PasoCalculo paso = fallo.Paso();
-  if (paso == PasoCalculo::Ninguno)
-    return {"Error de cálculo", mensaje};
-
-  if (fallo.Tipo() == TipoFallo::NoConverge) {
-    // The kind already names the step; what the user can act on is why.
-    mensaje +=
-        ". El flujo está probablemente muy lejos del régimen turbulento para el que sirve "
-        "el método de cálculo. ";
-  } else {
-    mensaje += " al calcular ";
-    mensaje += QueSeCalculaba(paso);
-    mensaje += ". ";
+  if (paso != PasoCalculo::Ninguno) {
+    if (fallo.Tipo() == TipoFallo::NoConverge) {
+      // The kind already names the step; what the user can act on is why.
+      mensaje +=
+          ". El flujo está probablemente muy lejos del régimen turbulento para el que "
+          "sirve el método de cálculo. ";
+    } else {
+      mensaje += " al calcular ";
+      mensaje += QueSeCalculaba(paso);
+      mensaje += ". ";
+    }
   }
-  const auto* conLecturas = dynamic_cast<const FalloTramo*>(&fallo);
-  mensaje += Revise(paso, conLecturas != nullptr ? &conLecturas->Leidas() : nullptr, marcaDecimal);
-  return {"Error de cálculo", mensaje};
+  informe.MensajeHablado = mensaje;
+  if (paso != PasoCalculo::Ninguno) {
+    const auto* conLecturas = dynamic_cast<const FalloTramo*>(&fallo);
+    const LecturasTramo* leidas = conLecturas != nullptr ? &conLecturas->Leidas() : nullptr;
+    mensaje += Revise(paso, leidas, marcaDecimal, false);
+    informe.MensajeHablado += Revise(paso, leidas, marcaDecimal, true);
+  }
+  return informe;
 }
 
 }  // namespace tramo

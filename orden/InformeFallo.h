@@ -34,14 +34,16 @@ class FalloTramo : public FalloAritmetico {
 };
 
 struct TextoInforme {
-  std::string Titulo;   // "Error de cálculo"
-  std::string Mensaje;  // one paragraph, no line breaks
+  std::string Titulo;          // "Error de cálculo"
+  std::string Mensaje;         // one paragraph, no line breaks
+  std::string MensajeHablado;  // the same with the units in words, for a screen reader
 };
 
 // "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el caudal
 // (1 l/s) y el diámetro (0 mm)", with the values as MostrarNumero shows them under the given
 // decimal mark. A FalloAritmetico that is not a FalloTramo names the boxes without values; one
-// raised outside every step names its kind alone.
+// raised outside every step names its kind alone. Spoken, the units are words, as the boxes'
+// names have them: "Revise el caudal (1 litros por segundo) y el diámetro (0 milímetros)".
 TextoInforme RedactarInformeFallo(const FalloAritmetico& fallo, std::string_view marcaDecimal);
 
 }  // namespace tramo

@@ -46,6 +46,22 @@ TEST(RedactarInformeFallo, ConLaMarcaDada) {
             "caudal (2.5 l/s) y el diámetro (0 mm)");
 }
 
+// Spoken, every unit is in words: a screen reader would say "barra" for the slash.
+TEST(RedactarInformeFallo, HabladoConLasUnidadesEnPalabras) {
+  LecturasTramo leidas{1.007E-06, 1.5E-06, 2, 10, 1, 25};
+  const TextoInforme informe = RedactarInformeFallo(
+      FalloTramo(FalloAritmetico(TipoFallo::Desbordamiento, PasoCalculo::PerdTotal), leidas), ",");
+  EXPECT_EQ(informe.MensajeHablado,
+            "No se pudo calcular el tramo: Desbordamiento al calcular la pérdida total. Revise la "
+            "viscosidad cinemática (1,007E-06 metros cuadrados por segundo), el coeficiente de "
+            "rugosidad (1,5E-06 metros), el coeficiente de pérdidas menores (2), la longitud "
+            "(10 metros), el caudal (1 litros por segundo) y el diámetro (25 milímetros)");
+  // Without a step there is nothing to put in words.
+  const FalloAritmetico sinPaso(TipoFallo::RaizNegativa);
+  EXPECT_EQ(RedactarInformeFallo(sinPaso, ",").MensajeHablado,
+            RedactarInformeFallo(sinPaso, ",").Mensaje);
+}
+
 std::optional<PasoCalculo> PasoDe(void (*llamada)()) {
   try {
     llamada();

@@ -222,6 +222,9 @@ TEST_P(CalcularFalla, InformaDelPasoYDeLoLeido) {
 
   EXPECT_EQ(informe.Titulo, "Error de cálculo");
   EXPECT_EQ(informe.Mensaje, GetParam().informe);
+  // A screen reader speaks the symbols of the captions ("barra"): the spoken report has none.
+  EXPECT_EQ(informe.MensajeHablado.find_first_of("[]/="), std::string::npos)
+      << informe.MensajeHablado;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "window/Form1.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QMargins>
 #include <QMessageBox>
@@ -73,8 +74,14 @@ void Form1::cmdClose_Click() {
 void MostrarInformeFallo(QWidget* ventana, const FalloAritmetico& fallo) {
   const TextoInforme informe =
       RedactarInformeFallo(fallo, ventana->locale().decimalPoint().toStdString());
-  QMessageBox::critical(ventana, QString::fromStdString(informe.Titulo),
-                        QString::fromStdString(informe.Mensaje));
+  QMessageBox mensaje(QMessageBox::Critical, QString::fromStdString(informe.Titulo),
+                      QString::fromStdString(informe.Mensaje), QMessageBox::Ok, ventana);
+  // A screen reader hears the units in words, not "l barra s". The message's label is found by
+  // the object name QMessageBox gives it (Qt 6.4); if a later Qt renames it, the report is
+  // still shown and read, with the units as written.
+  if (auto* texto = mensaje.findChild<QLabel*>("qt_msgbox_label"))
+    texto->setAccessibleName(QString::fromStdString(informe.MensajeHablado));
+  mensaje.exec();
 }
 
 }  // namespace tramo
