@@ -13,7 +13,7 @@ const std::string_view FuenteAccesorios =
 namespace {
 
 // Row by row as the book's table, K × 100; the backward flow of a check valve (K infinite)
-// is left out.
+// is left out. Fractions are in words, which a screen reader says as written.
 constexpr Accesorio Filas[] = {
     {"Entrada desde depósito, reentrante", 80},
     {"Entrada desde depósito, arista viva", 50},
@@ -36,13 +36,13 @@ constexpr Accesorio Filas[] = {
     {"Válvula de globo, abierta", 1000},
     {"Válvula de ángulo, abierta", 200},
     {"Válvula de compuerta, abierta", 15},
-    {"Válvula de compuerta, cerrada 1/4", 26},
-    {"Válvula de compuerta, cerrada 1/2", 210},
-    {"Válvula de compuerta, cerrada 3/4", 1700},
+    {"Válvula de compuerta, cerrada un cuarto", 26},
+    {"Válvula de compuerta, cerrada a la mitad", 210},
+    {"Válvula de compuerta, cerrada tres cuartos", 1700},
     {"Válvula de retención de clapeta, flujo directo", 200},
     {"Válvula de bola, abierta", 5},
-    {"Válvula de bola, cerrada 1/3", 550},
-    {"Válvula de bola, cerrada 2/3", 21000},
+    {"Válvula de bola, cerrada un tercio", 550},
+    {"Válvula de bola, cerrada dos tercios", 21000},
 };
 
 }  // namespace

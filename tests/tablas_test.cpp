@@ -60,7 +60,7 @@ TEST(TablaViscosidadAgua, CuatroCifrasYDecreciente) {
 }
 
 TEST(TablaViscosidadAgua, EntradaConLaMarcaDeLaVentana) {
-  EXPECT_EQ(EntradaViscosidad(TablaViscosidadAgua()[4], ","), "20 °C: 1,003E-06 m²/s");
+  EXPECT_EQ(EntradaViscosidad(TablaViscosidadAgua()[4], ","), "20 °C: 1,003E-06");
 }
 
 TEST(TextoCentesimas, ComoSeEscribeUnValor) {
@@ -112,6 +112,22 @@ TEST(TablaAccesorios, NombresDistintosYKPositivos) {
     EXPECT_TRUE(nombres.insert(a.Nombre).second) << a.Nombre;
     EXPECT_GT(a.KCentesimas, 0) << a.Nombre;
   }
+}
+
+// What the menus and the dialog show is what a screen reader says: none of the symbols it
+// would spell out ("barra", "igual").
+TEST(Tablas, TextosSinSimbolosQueSeDeletreen) {
+  const auto sinSimbolos = [](const std::string& texto) {
+    EXPECT_EQ(texto.find_first_of("[]/="), std::string::npos) << texto;
+  };
+  for (const RugosidadMaterial& fila : TablaRugosidad())
+    sinSimbolos(EntradaRugosidad(fila, ","));
+  for (const ViscosidadAgua& fila : TablaViscosidadAgua())
+    sinSimbolos(EntradaViscosidad(fila, ","));
+  for (const Accesorio& a : TablaAccesorios())
+    sinSimbolos(std::string(a.Nombre));
+  for (const MaterialTubo& m : MaterialesTubo())
+    sinSimbolos(std::string(m.Material));
 }
 
 TEST(TubosPlasticos, DiametroInterior) {
