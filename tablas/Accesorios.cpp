@@ -8,12 +8,16 @@ namespace tramo {
 
 const std::string_view FuenteAccesorios =
     "B. R. Munson, D. F. Young, T. H. Okiishi, W. W. Huebsch, Fundamentals of Fluid Mechanics, "
-    "6.ª ed. (Wiley, 2009), tabla 8.2: coeficientes de pérdida de los componentes de tuberías";
+    "6.ª ed. (Wiley, 2009), sección 8.4.2, pérdidas menores: la tabla 8.2, coeficientes de "
+    "pérdida de los componentes de tuberías, y las entradas y la salida de las figuras de esa "
+    "sección";
 
 namespace {
 
-// Row by row as the book's table, K × 100; the backward flow of a check valve (K infinite)
-// is left out. Fractions are in words, which a screen reader says as written.
+// Row by row as the book gives them, K × 100: the entrances and the exit from the figures of its
+// section on minor losses, the rest from its table 8.2, in its order. The backward flow of a
+// check valve (K infinite) is left out. Fractions are in words, which a screen reader says as
+// written.
 constexpr Accesorio Filas[] = {
     {"Entrada desde depósito, reentrante", 80},
     {"Entrada desde depósito, arista viva", 50},
