@@ -42,7 +42,8 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n 
 # GNU MPFR, the reference the logarithm's test compares with, and LLVM's C library, whose
 # correctly rounded log the long check (make check-log) compares with.
 PACKAGES += libmpfr-dev libllvmlibc-19-dev
-# Python's mpmath, with which a test makes the logarithm's tables again (tablas_ln_al_dia).
+# Python's mpmath: the tests make the logarithm's tables (tablas_ln_al_dia) and the tables of
+# typical values (tablas_calculadas) again with it and compare them with those committed.
 PACKAGES += python3-mpmath
 
 # The Windows program and its tests: the MinGW-w64 cross compiler, the GoogleTest source to
