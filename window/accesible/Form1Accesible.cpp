@@ -2,10 +2,10 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include "window/Anuncio.h"
-#include "window/CajaAccesible.h"
 #include "window/Form1.h"
 #include "window/TablaControles.h"
+#include "window/accesible/Anuncio.h"
+#include "window/accesible/CajaAccesible.h"
 
 // What a screen reader says of the window: the window as a window named by its caption; the
 // two frames as the parts named by their titles, said as the focus comes into them; each box
