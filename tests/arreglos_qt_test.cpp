@@ -20,6 +20,7 @@ class ArreglosQtTest : public QObject {
   void corridaDeAtributosVacia();
   void rotuloSoloEntreHermanos();
   void sinEventoDeAnuncio();
+  void ventanaLlanaSinRolDeVentana();
   void areaDeTextoComoQLineEdit();
 };
 
@@ -59,6 +60,15 @@ void ArreglosQtTest::sinEventoDeAnuncio() {
       "Qt has QAccessibleAnnouncementEvent: Anuncio (window/accesible/Anuncio.h) may give way "
       "to it");
 #endif
+}
+
+// Qt gives a plain top-level widget the role of a bare client area, not a window's.
+void ArreglosQtTest::ventanaLlanaSinRolDeVentana() {
+  QWidget ventana;
+  ventana.setWindowTitle("CALCULO");
+  QVERIFY2(QAccessible::queryAccessibleInterface(&ventana)->role() == QAccessible::Client,
+           "Qt now exposes a top-level widget as something else than a client area: "
+           "Form1's own Window role (window/accesible/Form1Accesible.cpp) may go");
 }
 
 namespace {

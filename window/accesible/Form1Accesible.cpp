@@ -18,8 +18,10 @@ namespace tramo {
 namespace {
 
 QAccessibleInterface* InterfazAccesible(const QString&, QObject* objeto) {
-  // A plain QWidget is exposed as a bare client area (a "filler" to AT-SPI); Form1 is the
-  // application's window.
+  // Qt 6.4.2 (Debian 12) exposes a plain QWidget, even a top-level one, as a bare client area
+  // (a "filler" to AT-SPI), not as a window; Form1 is the application's window. arreglos_qt_test
+  // (ventanaLlanaSinRolDeVentana) fails the day Qt gives a top-level widget a window's role of its
+  // own.
   if (auto* form = dynamic_cast<Form1*>(objeto))
     return new QAccessibleWidget(form, QAccessible::Window);
   if (auto* anuncio = dynamic_cast<Anuncio*>(objeto))

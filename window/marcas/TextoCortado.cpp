@@ -15,6 +15,13 @@ namespace {
 // The mark drawn over the right end of a cut text.
 const QString Puntos = QStringLiteral("\u2026");
 
+// A copy of what QLineEdit keeps to itself: Qt 6.4.2 (Debian 12) computes the room it draws its
+// text in, and when it scrolls the text, in its private part, with no public call that gives
+// either. No upstream request for one was found (looked for with the search tool, among issue
+// threads and web pages). arreglos_qt_test (areaDeTextoComoQLineEdit) finds the width at which a
+// plain QLineEdit starts to scroll a text and fails, naming this file, the day this copy no longer
+// says the same.
+
 // QLineEdit keeps this much room on each side of its text, within the style's contents.
 constexpr int MargenTexto = 2;
 
