@@ -1,8 +1,11 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "window/Fuentes.h"
@@ -21,6 +24,7 @@ class ArreglosQtTest : public QObject {
   void rotuloSoloEntreHermanos();
   void sinEventoDeAnuncio();
   void ventanaLlanaSinRolDeVentana();
+  void introNoPulsaElBotonConFoco();
   void areaDeTextoComoQLineEdit();
 };
 
@@ -69,6 +73,24 @@ void ArreglosQtTest::ventanaLlanaSinRolDeVentana() {
   QVERIFY2(QAccessible::queryAccessibleInterface(&ventana)->role() == QAccessible::Client,
            "Qt now exposes a top-level widget as something else than a client area: "
            "Form1's own Window role (window/accesible/Form1Accesible.cpp) may go");
+}
+
+// Outside a dialog, Qt's push button with the focus ignores Enter.
+void ArreglosQtTest::introNoPulsaElBotonConFoco() {
+  QWidget ventana;
+  auto* boton = new QPushButton("CALCULAR", &ventana);
+  ventana.show();
+  QApplication::setActiveWindow(&ventana);
+  QVERIFY(QTest::qWaitForWindowActive(&ventana));
+  boton->setFocus();
+  QSignalSpy pulsado(boton, &QPushButton::clicked);
+  for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter})
+    QTest::keyClick(boton, tecla);
+  QVERIFY2(pulsado.isEmpty(),
+           "Qt's push button now takes Enter when it has the focus: PulsarConIntro "
+           "(window/BotonIntro.h) may go");
+  QTest::keyClick(boton, Qt::Key_Space);  // the keys do reach it
+  QCOMPARE(pulsado.size(), 1);
 }
 
 namespace {
