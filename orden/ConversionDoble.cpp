@@ -96,12 +96,16 @@ class Decimal {
     if (p != fin) {
       ++p;
       const bool negativo = p != fin && (*p == '-' || *p == '+') && *p++ == '-';
-      int exponente = 0;
+      // A million digits may stand before an exponent that brings them back to 1: both count.
+      // Saturated where no text can compensate it and 64 bits still hold it.
+      std::int64_t exponente = 0;
       for (; p != fin; ++p) {
-        if (exponente < 100'000)  // far past any double, and far from overflowing an int
+        if (exponente < 100'000'000'000'000'000)
           exponente = exponente * 10 + (*p - '0');
       }
-      d.punto_ += negativo ? -exponente : exponente;
+      const std::int64_t punto = d.punto_ + (negativo ? -exponente : exponente);
+      // Past ±10^6 only the side matters: beyond the range of doubles either way.
+      d.punto_ = static_cast<int>(std::clamp<std::int64_t>(punto, -1'000'000, 1'000'000));
     }
     d.Recortar();
     return d;

@@ -59,6 +59,8 @@ TEST(ConversionDoble, LeeElDobleMasCercano) {
            {"00012.50e1", 125},
            {"1e23", 1e23},
            {largo, 1},
+           {"1" + std::string(1'000'000, '0') + "e-1000000", 1},
+           {"0." + std::string(1'000'000, '0') + "25e1000001", 2.5},
            // 2^53 + 1 lies halfway between two doubles: to the even one; anything above it,
            // however far down the digits, goes up.
            {"9007199254740993", 9007199254740992},
