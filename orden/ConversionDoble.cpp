@@ -345,7 +345,8 @@ std::string ConExponente(const Decimal& d, int cifras) {
 std::string SinExponente(const Decimal& d) {
   std::string texto;
   if (d.Punto() <= 0) {
-    texto = "0." + std::string(static_cast<size_t>(-d.Punto()), '0');
+    texto = "0.";
+    texto.append(static_cast<size_t>(-d.Punto()), '0');
     for (int i = 0; i < d.Cifras(); ++i)
       texto += d.Cifra(i);
     return texto;
@@ -435,17 +436,18 @@ std::from_chars_result LeerDobleDecimal(const char* inicio, const char* fin, dou
 std::to_chars_result EscribirDobleDecimal(char* inicio, char* fin, double x,
                                           std::chars_format formato) {
   const Decimal d = MasCorto(x);
-  const std::string signo = x < 0 ? "-" : "";
-  return Copiar(signo + (formato == std::chars_format::scientific ? ConExponente(d, d.Cifras())
-                                                                  : SinExponente(d)),
-                inicio, fin);
+  std::string texto = x < 0 ? "-" : "";
+  texto += formato == std::chars_format::scientific ? ConExponente(d, d.Cifras()) : SinExponente(d);
+  return Copiar(texto, inicio, fin);
 }
 
 std::to_chars_result EscribirDobleDecimal(char* inicio, char* fin, double x, std::chars_format,
                                           int decimales) {
   Decimal d = Exacto(x);
   d.Redondear(decimales + 1);
-  return Copiar((x < 0 ? "-" : "") + ConExponente(d, decimales + 1), inicio, fin);
+  std::string texto = x < 0 ? "-" : "";
+  texto += ConExponente(d, decimales + 1);
+  return Copiar(texto, inicio, fin);
 }
 
 }  // namespace tramo
