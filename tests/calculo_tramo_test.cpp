@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <iterator>
@@ -16,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "core/BitCast.h"
 #include "core/FalloAritmetico.h"
 #include "core/Flujo.h"
 #include "core/PerdFricc.h"
@@ -43,12 +43,11 @@ ResultadosTramo Calcular(const DatosTramo& datos) {
 }
 
 void ExpectMismosBits(const ResultadosTramo& a, const ResultadosTramo& b) {
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.AreaTubo), std::bit_cast<std::uint64_t>(b.AreaTubo));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.Veloc), std::bit_cast<std::uint64_t>(b.Veloc));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.PerdFricc), std::bit_cast<std::uint64_t>(b.PerdFricc));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.PerdMenores),
-            std::bit_cast<std::uint64_t>(b.PerdMenores));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.PerdTotal), std::bit_cast<std::uint64_t>(b.PerdTotal));
+  EXPECT_EQ(bit_cast<std::uint64_t>(a.AreaTubo), bit_cast<std::uint64_t>(b.AreaTubo));
+  EXPECT_EQ(bit_cast<std::uint64_t>(a.Veloc), bit_cast<std::uint64_t>(b.Veloc));
+  EXPECT_EQ(bit_cast<std::uint64_t>(a.PerdFricc), bit_cast<std::uint64_t>(b.PerdFricc));
+  EXPECT_EQ(bit_cast<std::uint64_t>(a.PerdMenores), bit_cast<std::uint64_t>(b.PerdMenores));
+  EXPECT_EQ(bit_cast<std::uint64_t>(a.PerdTotal), bit_cast<std::uint64_t>(b.PerdTotal));
 }
 
 // ---------------------------------------------------------------------------------------------

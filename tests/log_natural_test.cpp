@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
 
+#include "core/BitCast.h"
 #include "core/LogNatural.h"
 #include "core/LogNaturalCamino.h"
 #include "tests/ArgumentoLnAlAzar.h"
@@ -20,7 +20,7 @@ namespace tramo {
 namespace {
 
 std::uint64_t Bits(double x) {
-  return std::bit_cast<std::uint64_t>(x);
+  return bit_cast<std::uint64_t>(x);
 }
 
 TEST(LogNatural, CasosDificiles) {
@@ -58,7 +58,7 @@ double ArgumentoDelReparto(int reparto, std::uint64_t bits) {
   if (reparto < 2)
     return ArgumentoLnAlAzar(bits, reparto);
   const std::uint64_t desde = Bits(1e-8), hasta = Bits(1e2);
-  return std::bit_cast<double>(desde + bits % (hasta - desde));
+  return bit_cast<double>(desde + bits % (hasta - desde));
 }
 
 // How often the fast path's rounding test sends an argument to the accurate path: on each
