@@ -34,13 +34,8 @@ GRADO_RAPIDO = 7            # fast path: Taylor of ln(1+z) up to z^7
 GRADO_PRECISO = 13          # accurate path: Taylor up to z^13
 
 
-def rn53(x):
-    """The double nearest to the real x (an mpf or Fraction), ties to even, as a Fraction."""
-    x = F(x) if not isinstance(x, F) else x
-    if x == 0:
-        return F(0)
-    s = -1 if x < 0 else 1
-    a = abs(x)
+def binada(a):
+    """A positive Fraction as (m, e) with a = m·2^e and m in [1, 2), exactly."""
     e = 0
     while a >= 2:
         a /= 2
@@ -48,6 +43,16 @@ def rn53(x):
     while a < 1:
         a *= 2
         e -= 1
+    return a, e
+
+
+def rn53(x):
+    """The double nearest to the real x (an mpf or Fraction), ties to even, as a Fraction."""
+    x = F(x) if not isinstance(x, F) else x
+    if x == 0:
+        return F(0)
+    s = -1 if x < 0 else 1
+    a, e = binada(abs(x))
     n = a * 2**52
     q, r = divmod(n.numerator, n.denominator)
     r2 = F(r, n.denominator)
@@ -94,14 +99,7 @@ def ancho128(q):
     if q == 0:
         return (False, 0, 0, None)
     neg = q < 0
-    a = abs(q)
-    ex = 0
-    while a >= 2:
-        a /= 2
-        ex += 1
-    while a < 1:
-        a *= 2
-        ex -= 1
+    a, ex = binada(abs(q))
     n = a * 2**127
     m, r = divmod(n.numerator, n.denominator)
     r2 = F(r, n.denominator)
@@ -329,14 +327,7 @@ def error_preciso(Z, d128, dln2_128, dL128, lmax, ln2_hi, lnm_max, cond0):
 def bits_iguales_tras_redondeo(x):
     """How many identical bits follow the rounding bit (the 54th) of the exact ln x."""
     lo, hi = ln_intervalo(x)
-    y = abs(lo)
-    ex = 0
-    while y >= 2:
-        y /= 2
-        ex += 1
-    while y < 1:
-        y *= 2
-        ex -= 1
+    y, _ = binada(abs(lo))
     # The bits after the leading one, to 300: enough while the run is far shorter, as the
     # interval's width (2^−390 or so) must not reach them.
     assert abs(hi - lo) < F(1, 2**300) * abs(lo)
