@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 
+#include "core/BitCast.h"
 #include "core/LnTablas.h"
 
 // The design is Ziv's, as the correctly rounded libraries have it (CRlibm, Daramy-Doan, Lauter
@@ -57,7 +58,7 @@ DobleDoble SumaRapida(double a, double b) noexcept {
 
 // x with the `n` low bits of its significand cleared: at most 53 − n significant bits, exact.
 double SinBitsBajos(double x, int n) noexcept {
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & (~std::uint64_t{0} << n));
+  return bit_cast<double>(bit_cast<std::uint64_t>(x) & (~std::uint64_t{0} << n));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -102,7 +103,7 @@ bool EsCero(const Numero128& a) noexcept {
 Numero128 DeDoble(double x) noexcept {
   if (x == 0)
     return kCero;
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const std::uint64_t bits = bit_cast<std::uint64_t>(x);
   const std::uint64_t significando =
       (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int exponente = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
@@ -213,7 +214,7 @@ double RedondearADoble(const Numero128& a) noexcept {
   const std::uint64_t bits = (static_cast<std::uint64_t>(a.negativo) << 63) |
                              (static_cast<std::uint64_t>(ex + 1023) << 52) |
                              (q & ((std::uint64_t{1} << 52) - 1));
-  return std::bit_cast<double>(bits);
+  return bit_cast<double>(bits);
 }
 
 // y to 2^−122.6 relative, then rounded. Never inlined: the fast path stays small, with no
@@ -321,7 +322,7 @@ double LnRapido(int e, int i, double z) noexcept {
 }  // namespace
 
 double LogNatural(double x) noexcept {
-  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  std::uint64_t bits = bit_cast<std::uint64_t>(x);
   int ajuste = 0;
   // Outside the positive normal doubles: zero, subnormals, negatives, infinities and NaN.
   constexpr std::uint64_t kMinNormal = 0x0010000000000000;
@@ -334,7 +335,7 @@ double LogNatural(double x) noexcept {
     if (bits == kInfinito)
       return x;
     // A subnormal: scaled by 2^52, exactly, into the normal range.
-    bits = std::bit_cast<std::uint64_t>(x * 0x1p52);
+    bits = bit_cast<std::uint64_t>(x * 0x1p52);
     ajuste = -52;
   }
   // x = 2^e·m, m ∈ [m0, 2·m0): t counts from m0's bits, so its top bits are e and its next 10
@@ -342,7 +343,7 @@ double LogNatural(double x) noexcept {
   const std::uint64_t t = bits - tab::kBitsM0;
   const int e = static_cast<int>(static_cast<std::int64_t>(t) >> 52);
   const int i = static_cast<int>((t >> (52 - tab::kBitsIndice)) & ((1u << tab::kBitsIndice) - 1));
-  const double m = std::bit_cast<double>(bits - (static_cast<std::uint64_t>(e) << 52));
+  const double m = bit_cast<double>(bits - (static_cast<std::uint64_t>(e) << 52));
 
   // z = m·r − 1, exactly: r has at most 12 significant bits, mh at most 41, so mh·r and ml·r
   // are exact; mh·r − 1 is exact (Sterbenz: mh·r ∈ [1/2, 2]); and their sum m·r − 1 is a double

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/Real.h"
+#include "orden/ConversionDoble.h"
 
 namespace tramo {
 
@@ -153,7 +154,7 @@ Lectura LeerInicioNumero(std::string_view texto, std::string_view marcaDecimal) 
 
   const std::string numero = mantisa + cola;
   double valor = 0;
-  const auto leido = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+  const auto leido = LeerDoble(numero.data(), numero.data() + numero.size(), valor);
   if (leido.ec == std::errc::result_out_of_range || std::isinf(valor)) {
     valor = Orden(mantisa, exponente) >= 0 ? std::numeric_limits<double>::max() : 0.0;
   }
@@ -176,14 +177,14 @@ std::string MostrarNumero(double x, std::string_view marcaDecimal) {
   char* fin;
   const double magnitud = std::fabs(x);
   if (magnitud >= 1e-4 && magnitud < 1e15) {
-    fin = std::to_chars(cifras, cifras + sizeof cifras, x, std::chars_format::fixed).ptr;
+    fin = EscribirDoble(cifras, cifras + sizeof cifras, x, std::chars_format::fixed).ptr;
   } else {
     // The shortest digits that read back as x, or, where they make the text longer than a
     // result box shows, as many as fit, correctly rounded: a cut exponent would read as a
     // different number.
-    fin = std::to_chars(cifras, cifras + sizeof cifras, x, std::chars_format::scientific).ptr;
+    fin = EscribirDoble(cifras, cifras + sizeof cifras, x, std::chars_format::scientific).ptr;
     for (int decimales = 15; fin - cifras > CaracteresCaja && decimales >= 0; --decimales) {
-      const auto escrito = std::to_chars(cifras, cifras + sizeof cifras, x,
+      const auto escrito = EscribirDoble(cifras, cifras + sizeof cifras, x,
                                          std::chars_format::scientific, decimales);
       fin = SinCerosFinales(cifras, escrito.ptr);
     }

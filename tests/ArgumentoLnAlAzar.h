@@ -1,7 +1,8 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
+
+#include "core/BitCast.h"
 
 namespace tramo {
 
@@ -11,9 +12,9 @@ namespace tramo {
 inline double ArgumentoLnAlAzar(std::uint64_t bits, long long n) {
   constexpr std::uint64_t kInfinito = 0x7FF0000000000000;
   if (n % 2 == 0)
-    return std::bit_cast<double>(1 + bits % (kInfinito - 1));
+    return bit_cast<double>(1 + bits % (kInfinito - 1));
   const std::uint64_t binade = 1023 - 27 + (bits >> 52) % 34;
-  return std::bit_cast<double>((binade << 52) | (bits & ((std::uint64_t{1} << 52) - 1)));
+  return bit_cast<double>((binade << 52) | (bits & ((std::uint64_t{1} << 52) - 1)));
 }
 
 }  // namespace tramo

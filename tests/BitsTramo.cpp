@@ -1,12 +1,12 @@
 #include "tests/BitsTramo.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "core/BitCast.h"
 #include "core/FalloAritmetico.h"
 #include "core/Flujo.h"
 #include "core/PerdFricc.h"
@@ -35,7 +35,7 @@ const char* NombreFallo(TipoFallo tipo) {
 // All 16 digits, so that the text is the bits and nothing else: signs, zeros and subnormals
 // included.
 void Bits(std::string& linea, double x) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const std::uint64_t bits = bit_cast<std::uint64_t>(x);
   for (int desplazamiento = 60; desplazamiento >= 0; desplazamiento -= 4)
     linea += "0123456789abcdef"[(bits >> desplazamiento) & 0xF];
 }
@@ -85,7 +85,7 @@ std::optional<DatosTramo> LeerDatosTramo(std::string_view linea) {
     const std::from_chars_result leido = std::from_chars(p, fin, bits, 16);
     if (leido.ec != std::errc() || leido.ptr - p != 16)
       return std::nullopt;
-    valor = std::bit_cast<double>(bits);
+    valor = bit_cast<double>(bits);
     p = leido.ptr;
     while (p != fin && *p == ' ')
       ++p;

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "core/BitCast.h"
 #include "core/Constantes.h"
 #include "core/FalloAritmetico.h"
 #include "core/Flujo.h"
@@ -46,12 +46,11 @@ ResultadosTramo Calcular(const DatosTramo& datos) {
 }
 
 void ExpectMismosBits(const ResultadosTramo& a, const ResultadosTramo& b) {
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.AreaTubo), std::bit_cast<std::uint64_t>(b.AreaTubo));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.Veloc), std::bit_cast<std::uint64_t>(b.Veloc));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.PerdFricc), std::bit_cast<std::uint64_t>(b.PerdFricc));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.PerdMenores),
-            std::bit_cast<std::uint64_t>(b.PerdMenores));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(a.PerdTotal), std::bit_cast<std::uint64_t>(b.PerdTotal));
+  EXPECT_EQ(bit_cast<std::uint64_t>(a.AreaTubo), bit_cast<std::uint64_t>(b.AreaTubo));
+  EXPECT_EQ(bit_cast<std::uint64_t>(a.Veloc), bit_cast<std::uint64_t>(b.Veloc));
+  EXPECT_EQ(bit_cast<std::uint64_t>(a.PerdFricc), bit_cast<std::uint64_t>(b.PerdFricc));
+  EXPECT_EQ(bit_cast<std::uint64_t>(a.PerdMenores), bit_cast<std::uint64_t>(b.PerdMenores));
+  EXPECT_EQ(bit_cast<std::uint64_t>(a.PerdTotal), bit_cast<std::uint64_t>(b.PerdTotal));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -291,8 +290,8 @@ TEST_P(ConvergeTramo, ElLimiteNoCambiaElResultado) {
   const IteracionPerdFricc iteracion = IterarPerdFricc(caso.datos, r.Veloc);
   const IteracionPerdFricc sinLimite = IterarSinLimite(caso.datos, r.Veloc);
   EXPECT_EQ(iteracion.Evaluaciones, sinLimite.Evaluaciones);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(iteracion.PerdFricc),
-            std::bit_cast<std::uint64_t>(sinLimite.PerdFricc));
+  EXPECT_EQ(bit_cast<std::uint64_t>(iteracion.PerdFricc),
+            bit_cast<std::uint64_t>(sinLimite.PerdFricc));
   EXPECT_EQ(CalcularPerdFricc(caso.datos, r.Veloc), iteracion.PerdFricc);
   EXPECT_EQ(iteracion.Evaluaciones, caso.exacta.Evaluaciones);
   EXPECT_EQ(iteracion.PerdFricc, caso.exacta.PerdFricc);

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 
+#include "core/BitCast.h"
 #include "core/LogNatural.h"
 #include "tests/CasosDificilesLn.h"
 
@@ -15,7 +15,7 @@ namespace tramo {
 namespace {
 
 std::uint64_t Bits(double x) {
-  return std::bit_cast<std::uint64_t>(x);
+  return bit_cast<std::uint64_t>(x);
 }
 
 TEST(LogNatural, CasosDificiles) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <charconv>
+
+// std::from_chars and std::to_chars for a double, with the same answers. The libc++ of
+// Emscripten 3.1.6 (Debian 12) has neither for floating point; there the C library's strtod and
+// printf, correctly rounded both (musl's), stand in. The stand-ins can go with that Emscripten.
+
+namespace tramo {
+
+// from_chars for a double in its plain decimal form only (digits with at most one point, then
+// perhaps e, a sign and digits; nothing else): the correctly rounded nearest double, or
+// result_out_of_range, `valor` untouched, where that is infinite or zero while the digits are
+// not.
+std::from_chars_result LeerDoble(const char* inicio, const char* fin, double& valor);
+
+// to_chars for a finite double that is not zero: the shortest digits that read back as x,
+// in plain digits (fixed) or with an exponent (scientific).
+std::to_chars_result EscribirDoble(char* inicio, char* fin, double x, std::chars_format formato);
+
+// to_chars with an exponent and `decimales` digits after the point, correctly rounded.
+std::to_chars_result EscribirDoble(char* inicio, char* fin, double x, std::chars_format formato,
+                                   int decimales);
+
+}  // namespace tramo
