@@ -7,6 +7,7 @@ SITE_DIR is the folder `make web` writes; the screenshots of the phone and the d
 OUT_DIR. Needs Debian's chromium, chromium-driver and python3-selenium, and axe-core installed
 by `npm ci` beside this file. Ends with the line "N passed, N failed"."""
 
+import base64
 import functools
 import http.server
 import json
@@ -155,6 +156,17 @@ class PruebaPagina(unittest.TestCase):
         return {clave: propio.get(clave, {}).get("value", "")
                 for clave in ("name", "description", "role")}
 
+    def Captura(self, nombre):
+        """The whole page, scrolled parts included, kept in OUT_DIR for a person to look at."""
+        os.makedirs(SALIDA, exist_ok=True)
+        ancho, alto = self.navegador.execute_script(
+            "return [window.innerWidth, document.documentElement.scrollHeight]")
+        imagen = self.navegador.execute_cdp_cmd("Page.captureScreenshot", {
+            "format": "png", "captureBeyondViewport": True,
+            "clip": {"x": 0, "y": 0, "width": ancho, "height": alto, "scale": 1}})
+        with open(os.path.join(SALIDA, nombre + ".png"), "wb") as f:
+            f.write(base64.b64decode(imagen["data"]))
+
     def ErroresConsola(self):
         return [e["message"] for e in self.navegador.get_log("browser") if e["level"] == "SEVERE"]
 
@@ -235,6 +247,7 @@ class Fallo(PruebaPagina):
         self.assertEqual(rol, "alertdialog")
         self.assertEqual(self.Enfocado(), "informeAceptar")
         self.assertEqual(self.Caja("informeAceptar").text, "Aceptar")
+        self.Captura("informe")
         # The results of the earlier press do not stand beside the new data.
         self.assertEqual(self.Resultados(), [""] * 5)
         self.assertEqual(self.Anuncio(), "")
@@ -380,7 +393,6 @@ class Disposicion(PruebaPagina):
             self.HOJAS)
 
     def test_pantallas(self):
-        os.makedirs(SALIDA, exist_ok=True)
         for nombre, ancho, alto, movil in self.PANTALLAS:
             with self.subTest(pantalla=nombre):
                 Pantalla(self.navegador, ancho, alto, movil)
@@ -415,7 +427,7 @@ class Disposicion(PruebaPagina):
                     # Side by side, at the window's size.
                     self.assertGreaterEqual(resultados["left"], datos["right"])
                     self.assertAlmostEqual(resultados["top"], datos["top"], delta=1)
-                self.navegador.save_screenshot(os.path.join(SALIDA, nombre + ".png"))
+                self.Captura(nombre)
         Pantalla(self.navegador, 1280, 800, False)
 
 
