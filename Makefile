@@ -12,6 +12,9 @@
 #   make qt-mingw       cross-builds Debian's Qt source for Windows into build/qt-mingw (once)
 #   make reproducible   builds the package, the installer and the zip again in a clone
 #                       elsewhere, and fails unless they are byte-identical
+#   make test-web       builds the page, runs the core's suites under Node, then drives the page
+#                       in headless Chromium; screenshots in build/web-pruebas
+#   make serve-web      serves the page (build/web) on 127.0.0.1, for a look in a browser
 # Each installs the Debian packages it lacks first; a second run redoes nothing that is done.
 # QT6_MINGW names the Qt built for MinGW-w64 that the Windows program uses.
 
@@ -56,6 +59,13 @@ WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-
 # build with it, and qemu's user-mode emulator to run them.
 ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user
 
+# The page: Debian's Emscripten and Node for the core, Chromium with its WebDriver and Debian's
+# Selenium to drive it. npm installs the tests' axe-core; NodeSource's nodejs carries its own npm,
+# Debian's does not.
+WEB_PACKAGES := cmake ninja-build emscripten nodejs chromium chromium-driver python3-selenium \
+                $(if $(shell command -v npm),,npm)
+WEB_PORT ?= 8000
+
 PROGRAM := build/dev/window/perdidas-tramo
 WINDOWS_TESTS := build/windows-tests
 WINDOWS_GTEST := $(WINDOWS_TESTS)/googletest
@@ -73,7 +83,7 @@ QT6_MINGW_PROPIO := $(CURDIR)/build/qt-mingw/qt6-mingw-6.4.2
 QT6_MINGW ?= $(if $(wildcard $(QT6_MINGW_ARCHIVO)),$(QT6_MINGW_ARCHIVO),$(QT6_MINGW_PROPIO))
 
 .PHONY: run test test-windows test-arm64 windows bench check-log deb presets deps \
-        deps-windows deps-arm64 build qt-mingw reproducible
+        deps-windows deps-arm64 deps-web build qt-mingw reproducible test-web serve-web
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -167,6 +177,18 @@ windows: deps-windows $(if $(filter $(QT6_MINGW_PROPIO),$(QT6_MINGW)),qt-mingw)
 reproducible: deb windows
 	tests/reproducible.sh build/reproducible "$(QT6_MINGW)"
 
+# The page as a user meets it, in headless Chromium: the worked example, a failure, the decimal
+# comma, the Tab key, the phone's and the desk's layouts, offline, from the disk, and axe-core.
+test-web: deps-web web test-web-nucleo tests/web/node_modules/.package-lock.json
+	nice /usr/bin/python3 tests/web/pagina_test.py build/web build/web-pruebas
+
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | deps-web
+	cd tests/web && npm ci --no-audit --no-fund
+
+serve-web: web
+	@echo "The page: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops it)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
 qt-mingw:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(QT_MINGW_PACKAGES)"
 	windows/construir_qt.sh build/qt-mingw
@@ -191,6 +213,9 @@ deps-windows:
 
 deps-arm64:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(ARM64_PACKAGES)"
+
+deps-web:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
 
 deps:
 	@missing=""; \

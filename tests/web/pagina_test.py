@@ -245,6 +245,10 @@ class Fallo(PruebaPagina):
         self.assertEqual(mensaje, "No se pudo calcular el tramo: División por cero.\n\n"
                                   "Revise los datos y vuelva a pulsar CALCULAR.")
         self.assertEqual(rol, "alertdialog")
+        # A reader is told the title and the message, and not the sign drawn beside it.
+        informe = self.NodoAccesible("informe")
+        self.assertEqual((informe["name"], informe["description"]),
+                         (titulo, " ".join(mensaje.split())))
         self.assertEqual(self.Enfocado(), "informeAceptar")
         self.assertEqual(self.Caja("informeAceptar").text, "Aceptar")
         self.Captura("informe")
@@ -257,8 +261,8 @@ class Fallo(PruebaPagina):
             "return document.elementFromPoint(r.x + 5, r.y + 5).id"), "informe")
 
         ActionChains(self.navegador).send_keys(Keys.ENTER).perform()
-        self.Esperar(lambda n: not self.InformeAbierto())
-        self.assertEqual(self.Enfocado(), "cmdCalcular")
+        # The focus comes back with the dialog's close event, a moment after it shuts.
+        self.Esperar(lambda n: not self.InformeAbierto() and self.Enfocado() == "cmdCalcular")
         self.assertEqual({id: self.Valor(id) for id in EJEMPLO},
                          {**EJEMPLO, "txtDiamComerc": ""})
         self.assertEqual(self.Valor("txtViscCinem"), "1.007E-06")
@@ -268,8 +272,8 @@ class Fallo(PruebaPagina):
         self.Caja("txtDiamComerc").send_keys(Keys.ENTER)
         self.Esperar(lambda n: self.InformeAbierto())
         ActionChains(self.navegador).send_keys(Keys.ESCAPE).perform()
-        self.Esperar(lambda n: not self.InformeAbierto())
-        self.assertEqual(self.Enfocado(), "cmdCalcular")
+        # The focus comes back with the dialog's close event, a moment after it shuts.
+        self.Esperar(lambda n: not self.InformeAbierto() and self.Enfocado() == "cmdCalcular")
 
 
 class Coma(PruebaPagina):
