@@ -9,6 +9,7 @@ by `npm ci` beside this file. Ends with the line "N passed, N failed"."""
 
 import base64
 import functools
+import shutil
 import http.server
 import json
 import os
@@ -496,6 +497,9 @@ class SinConexion(unittest.TestCase):
                 "return [document.cookie, localStorage.length, sessionStorage.length]"),
                 ["", 0, 0])
             self.assertEqual(prueba.ErroresConsola(), [])
+            # Chromium would offer to install it: the manifest, its icon and the worker do.
+            self.assertEqual(navegador.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                             {"installabilityErrors": []})
 
             servidor.parar()
             servidor = None
@@ -508,6 +512,41 @@ class SinConexion(unittest.TestCase):
             navegador.quit()
             if servidor:
                 servidor.parar()
+
+
+class NuevaVersion(unittest.TestCase):
+    """A new version put on the server is what the next visit shows, and then what is kept."""
+
+    def test_se_sirve_la_nueva(self):
+        carpeta = tempfile.mkdtemp(prefix="sitio-")
+        shutil.copytree(SITIO, carpeta, dirs_exist_ok=True)
+        servidor = Servidor(carpeta)
+        navegador = Navegador("es-ES")
+        prueba = PruebaPagina("Abrir")
+        prueba.navegador = navegador
+        prueba.servidor = servidor
+        nota = "return document.querySelector('.nota').textContent.trim()"
+        try:
+            prueba.Abrir()
+            prueba.Esperar(lambda n: n.execute_script(
+                "return navigator.serviceWorker.controller !== null"))
+            antes = navegador.execute_script(nota)
+            indice = os.path.join(carpeta, "index.html")
+            with open(indice, encoding="utf-8") as f:
+                pagina = f.read()
+            with open(indice, "w", encoding="utf-8") as f:
+                f.write(pagina.replace(antes, "Versión nueva."))
+            prueba.Abrir()
+            self.assertEqual(navegador.execute_script(nota), "Versión nueva.")
+            servidor.parar()
+            servidor = None
+            prueba.Abrir()
+            self.assertEqual(navegador.execute_script(nota), "Versión nueva.")
+        finally:
+            navegador.quit()
+            if servidor:
+                servidor.parar()
+            shutil.rmtree(carpeta)
 
 
 class DesdeElDisco(PruebaPagina):
