@@ -384,7 +384,9 @@ class Teclado(PruebaPagina):
 class Disposicion(PruebaPagina):
     """The phone's and the desk's layouts, checked by the boxes of what is drawn."""
 
-    PANTALLAS = [("telefono", 360, 640, True), ("escritorio", 1280, 800, False)]
+    PANTALLAS = [("telefono", 360, 640, True), ("escritorio", 1280, 800, False),
+                 # the smallest phones, and the narrowest screen that gets the window's layout
+                 ("telefono-320", 320, 568, True), ("escritorio-640", 640, 480, False)]
 
     # What a user reads or touches: none may overlap another or leave the screen's width.
     HOJAS = "h1, .cabecera, label, .caja input, #cmdCalcular, .nota"
@@ -452,7 +454,7 @@ class Accesibilidad(PruebaPagina):
         return json.loads(resultado)
 
     def test_sin_violaciones(self):
-        for nombre, ancho, alto, movil in Disposicion.PANTALLAS:
+        for nombre, ancho, alto, movil in Disposicion.PANTALLAS[:2]:
             Pantalla(self.navegador, ancho, alto, movil)
             with self.subTest(pantalla=nombre, estado="resultados"):
                 self.Abrir()
