@@ -228,13 +228,25 @@ class OtraVez(PruebaPagina):
 
 class Fallo(PruebaPagina):
 
-    def test_diametro_vacio(self):
+    # diameter typed over the example, the failure the report names, the results then shown
+    CASOS = [
+        # The area divides by zero before anything is written: the earlier results go.
+        ("", "División por cero", [""] * 5),
+        # Velocity and area are written; the iteration then takes the root of a negative.
+        ("-25", "Raíz cuadrada de un número negativo", ["2,04", "4,91", "", "", ""]),
+    ]
+
+    def test_informe(self):
+        for diametro, fallo, resultados in self.CASOS:
+            with self.subTest(diametro=diametro):
+                self.Informe(diametro, fallo, resultados)
+
+    def Informe(self, diametro, fallo, resultados):
         self.Abrir()
         self.Teclear(EJEMPLO)
         self.Caja("cmdCalcular").click()
         self.EsperarResultados()
-        # Now without a diameter: the area divides by zero before anything is written.
-        self.Teclear({"txtDiamComerc": ""})
+        self.Teclear({"txtDiamComerc": diametro})
         self.Caja("cmdCalcular").click()
         self.Esperar(lambda n: self.InformeAbierto())
         titulo, mensaje, rol = self.navegador.execute_script(
@@ -243,7 +255,7 @@ class Fallo(PruebaPagina):
             "        document.getElementById('informeMensaje').textContent,"
             "        d.getAttribute('role')]")
         self.assertEqual(titulo, "Error de cálculo")
-        self.assertEqual(mensaje, "No se pudo calcular el tramo: División por cero.\n\n"
+        self.assertEqual(mensaje, f"No se pudo calcular el tramo: {fallo}.\n\n"
                                   "Revise los datos y vuelva a pulsar CALCULAR.")
         self.assertEqual(rol, "alertdialog")
         # A reader is told the title and the message, and not the sign drawn beside it.
@@ -252,9 +264,11 @@ class Fallo(PruebaPagina):
                          (titulo, " ".join(mensaje.split())))
         self.assertEqual(self.Enfocado(), "informeAceptar")
         self.assertEqual(self.Caja("informeAceptar").text, "Aceptar")
-        self.Captura("informe")
-        # The results of the earlier press do not stand beside the new data.
-        self.assertEqual(self.Resultados(), [""] * 5)
+        if diametro == "":
+            self.Captura("informe")
+        # What the calculation wrote before it failed stays; no result of the earlier press
+        # stands beside the new data, and none is told.
+        self.assertEqual(self.Resultados(), resultados)
         self.assertEqual(self.Anuncio(), "")
         # Modal: a click on the page behind it reaches nothing.
         self.assertEqual(self.navegador.execute_script(
@@ -265,7 +279,7 @@ class Fallo(PruebaPagina):
         # The focus comes back with the dialog's close event, a moment after it shuts.
         self.Esperar(lambda n: not self.InformeAbierto() and self.Enfocado() == "cmdCalcular")
         self.assertEqual({id: self.Valor(id) for id in EJEMPLO},
-                         {**EJEMPLO, "txtDiamComerc": ""})
+                         {**EJEMPLO, "txtDiamComerc": diametro})
         self.assertEqual(self.Valor("txtViscCinem"), "1.007E-06")
 
     def test_escape_cierra_el_informe(self):
