@@ -5,6 +5,8 @@
 #                       plain C++ suites, the window's suite, the DLL check, the smoke test
 #   make test-arm64     cross-builds the plain C++ suites for Linux on ARM64 and runs them under
 #                       qemu-aarch64
+#   make web            the web page in build/web: static files, the calculation in WebAssembly
+#   make test-web-nucleo  builds the plain C++ suites with Emscripten and runs them under Node
 #   make windows        the Windows installer and portable .zip, in build/windows
 #   make deb            builds the Debian package and has lintian check it
 #   make presets        builds every Linux preset, every target, warnings as errors
@@ -59,11 +61,12 @@ WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-
 # build with it, and qemu's user-mode emulator to run them.
 ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user
 
-# The page: Debian's Emscripten and Node for the core, Chromium with its WebDriver and Debian's
-# Selenium to drive it. npm installs the tests' axe-core; NodeSource's nodejs carries its own npm,
+# The web page: Debian's Emscripten, Node to run what it builds (and its optimiser), and the
+# GoogleTest source to build with it; Chromium with its WebDriver and Debian's Selenium to drive
+# the page. npm installs the page tests' axe-core; NodeSource's nodejs carries its own npm,
 # Debian's does not.
-WEB_PACKAGES := cmake ninja-build emscripten nodejs chromium chromium-driver python3-selenium \
-                $(if $(shell command -v npm),,npm)
+WEB_PACKAGES := cmake ninja-build emscripten nodejs googletest chromium chromium-driver \
+                python3-selenium $(if $(shell command -v npm),,npm)
 WEB_PORT ?= 8000
 
 PROGRAM := build/dev/window/perdidas-tramo
@@ -71,6 +74,13 @@ WINDOWS_TESTS := build/windows-tests
 WINDOWS_GTEST := $(WINDOWS_TESTS)/googletest
 ARM64_TESTS := build/arm64-tests
 ARM64_GTEST := $(ARM64_TESTS)/googletest
+WASM := build/wasm
+WASM_GTEST := $(WASM)/googletest
+# The page's own files: those at the top of web/ (its subfolders hold sources, not the page);
+# the calculator's icon, the app's in the manifest, comes from packaging/.
+WEB_PAGINA = $(wildcard $(addprefix web/*.,html css js webmanifest json svg png ico))
+# All of build/web together, uncompressed, at most.
+WEB_TOPE_BYTES := 204800
 
 # What cross-builds Debian's qt6-base source for Windows (windows/construir_qt.sh).
 QT_MINGW_PACKAGES := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build \
@@ -83,7 +93,8 @@ QT6_MINGW_PROPIO := $(CURDIR)/build/qt-mingw/qt6-mingw-6.4.2
 QT6_MINGW ?= $(if $(wildcard $(QT6_MINGW_ARCHIVO)),$(QT6_MINGW_ARCHIVO),$(QT6_MINGW_PROPIO))
 
 .PHONY: run test test-windows test-arm64 windows bench check-log deb presets deps \
-        deps-windows deps-arm64 deps-web build qt-mingw reproducible test-web serve-web
+        deps-windows deps-arm64 deps-web build qt-mingw reproducible web test-web-nucleo \
+        test-web serve-web
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -126,11 +137,35 @@ test-arm64: deps-arm64 $(ARM64_GTEST)/lib/libgtest.a
 	cmake --build --preset arm64-tests
 	ctest --preset arm64-tests
 
+# The web page in build/web, a folder to copy to any web host or open from the disk: the
+# calculation (nucleo.js, the WebAssembly inside it) and the page's files from web/. It fails
+# where they weigh more than WEB_TOPE_BYTES together.
+# Debian's Node does not look where Debian puts the acorn that Emscripten's optimiser needs.
+web test-web-nucleo $(WASM_GTEST)/lib/libgtest.a: export NODE_PATH := /usr/share/nodejs
+
+web: deps-web $(WASM_GTEST)/lib/libgtest.a
+	@[ -f $(WASM)/build.ninja ] || cmake --preset web
+	cmake --build --preset web --target nucleo
+	rm -rf build/web
+	mkdir -p build/web
+	cp $(WASM)/web/nucleo/nucleo.js $(WEB_PAGINA) packaging/perdidas-tramo.svg build/web/
+	@bytes=$$(cat build/web/* | wc -c); \
+	echo "build/web: $$bytes bytes in $$(ls build/web | wc -l) files"; \
+	if [ "$$bytes" -gt $(WEB_TOPE_BYTES) ]; then \
+	  echo "build/web weighs more than $(WEB_TOPE_BYTES) bytes" >&2; exit 1; \
+	fi
+
+# Every plain C++ suite, built by Emscripten into WebAssembly and run by CTest under Node: the
+# table of sections' bits, the reading and showing of numbers, the CALCULAR command.
+test-web-nucleo: web
+	cmake --build --preset web
+	ctest --preset web
+
 # Debian ships GoogleTest for other systems and processors only as source: build it with the
-# same toolchain, once. $(call gtest_cruzado,FOLDER,TOOLCHAIN FILE)
+# same toolchain, once. $(call gtest_cruzado,FOLDER,TOOLCHAIN FILE[,MORE CMAKE ARGUMENTS])
 define gtest_cruzado
 cmake -S /usr/src/googletest -B $(1)/build -G Ninja --toolchain $(CURDIR)/cmake/$(2) \
-      -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX=$(CURDIR)/$(1)
+      -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX=$(CURDIR)/$(1) $(3)
 cmake --build $(1)/build
 cmake --install $(1)/build
 endef
@@ -140,6 +175,10 @@ $(WINDOWS_GTEST)/lib/libgtest.a: | deps-windows
 
 $(ARM64_GTEST)/lib/libgtest.a: | deps-arm64
 	$(call gtest_cruzado,$(ARM64_GTEST),aarch64-linux-gnu.cmake)
+
+# With C++ exceptions caught, as the suites need, and without threads, which the page has not.
+$(WASM_GTEST)/lib/libgtest.a: | deps-web
+	$(call gtest_cruzado,$(WASM_GTEST),emscripten.cmake,-DCMAKE_CXX_FLAGS=-fexceptions -Dgtest_disable_pthreads=ON)
 
 bench: deps
 	@[ -f build/release/build.ninja ] || cmake --preset release

@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "fuzz/Visible.h"
+#include "orden/ConversionDoble.h"
 #include "orden/TextoNumero.h"
 
 namespace {
@@ -152,6 +153,13 @@ double Esperado(std::string_view texto) {
   const auto [hasta, error] = std::from_chars(numero.data(), fin, valor);
   if (hasta != fin)
     Hallazgo(texto, "from_chars did not take the whole number", 0, 0);
+
+  // The reading that stands in for from_chars where the C++ library has none (WebAssembly),
+  // held to it here.
+  double decimal = 0;
+  const auto porDecimal = tramo::LeerDobleDecimal(numero.data(), fin, decimal);
+  if (porDecimal.ec != error || (error == std::errc() && decimal != valor))
+    Hallazgo(texto, "the decimal reading and from_chars disagree", decimal, valor);
 
   // strtod is a second, separate reading of the same digits: they must agree, and where
   // from_chars finds the number out of range, strtod says on which side.

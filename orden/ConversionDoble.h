@@ -3,8 +3,9 @@
 #include <charconv>
 
 // std::from_chars and std::to_chars for a double, with the same answers. The libc++ of
-// Emscripten 3.1.6 (Debian 12) has neither for floating point; there the C library's strtod and
-// printf, correctly rounded both (musl's), stand in. The stand-ins can go with that Emscripten.
+// Emscripten 3.1.6 (Debian 12) has neither for floating point; there the ...Decimal stand-ins
+// below do the work, by exact decimal arithmetic. They are built everywhere, so that a test
+// holds them to the standard functions where those exist. They can go with that Emscripten.
 
 namespace tramo {
 
@@ -14,12 +15,19 @@ namespace tramo {
 // not.
 std::from_chars_result LeerDoble(const char* inicio, const char* fin, double& valor);
 
-// to_chars for a finite double that is not zero: the shortest digits that read back as x,
-// in plain digits (fixed) or with an exponent (scientific).
+// to_chars for a finite double that is not zero: the shortest digits that read back as x, the
+// nearest to x among them, in plain digits (fixed) or with an exponent (scientific).
 std::to_chars_result EscribirDoble(char* inicio, char* fin, double x, std::chars_format formato);
 
-// to_chars with an exponent and `decimales` digits after the point, correctly rounded.
+// to_chars with an exponent (scientific) and `decimales` digits after the point, correctly
+// rounded, halves to even.
 std::to_chars_result EscribirDoble(char* inicio, char* fin, double x, std::chars_format formato,
                                    int decimales);
+
+std::from_chars_result LeerDobleDecimal(const char* inicio, const char* fin, double& valor);
+std::to_chars_result EscribirDobleDecimal(char* inicio, char* fin, double x,
+                                          std::chars_format formato);
+std::to_chars_result EscribirDobleDecimal(char* inicio, char* fin, double x,
+                                          std::chars_format formato, int decimales);
 
 }  // namespace tramo
