@@ -14,6 +14,9 @@
 #   make qt-mingw       cross-builds Debian's Qt source for Windows into build/qt-mingw (once)
 #   make reproducible   builds the package, the installer and the zip again in a clone
 #                       elsewhere, and fails unless they are byte-identical
+#   make test-web       builds the page, runs the core's suites under Node, then drives the page
+#                       in headless Chromium; screenshots in build/web-pruebas
+#   make serve-web      serves the page (build/web) on 127.0.0.1, for a look in a browser
 # Each installs the Debian packages it lacks first; a second run redoes nothing that is done.
 # QT6_MINGW names the Qt built for MinGW-w64 that the Windows program uses.
 
@@ -62,8 +65,12 @@ WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-
 ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user
 
 # The web page: Debian's Emscripten, Node to run what it builds (and its optimiser), and the
-# GoogleTest source to build with it.
-WEB_PACKAGES := cmake ninja-build emscripten nodejs googletest
+# GoogleTest source to build with it; Chromium with its WebDriver and Debian's Selenium to drive
+# the page. npm installs the page tests' axe-core; NodeSource's nodejs carries its own npm,
+# Debian's does not.
+WEB_PACKAGES := cmake ninja-build emscripten nodejs googletest chromium chromium-driver \
+                python3-selenium $(if $(shell command -v npm),,npm)
+WEB_PORT ?= 8000
 
 PROGRAM := build/dev/window/perdidas-tramo
 WINDOWS_TESTS := build/windows-tests
@@ -72,7 +79,8 @@ ARM64_TESTS := build/arm64-tests
 ARM64_GTEST := $(ARM64_TESTS)/googletest
 WASM := build/wasm
 WASM_GTEST := $(WASM)/googletest
-# The page's own files: those at the top of web/ (its subfolders hold sources, not the page).
+# The page's own files: those at the top of web/ (its subfolders hold sources, not the page);
+# the calculator's icon, the app's in the manifest, comes from packaging/.
 WEB_PAGINA = $(wildcard $(addprefix web/*.,html css js webmanifest json svg png ico))
 # All of build/web together, uncompressed, at most.
 WEB_TOPE_BYTES := 204800
@@ -88,7 +96,8 @@ QT6_MINGW_PROPIO := $(CURDIR)/build/qt-mingw/qt6-mingw-6.4.2
 QT6_MINGW ?= $(if $(wildcard $(QT6_MINGW_ARCHIVO)),$(QT6_MINGW_ARCHIVO),$(QT6_MINGW_PROPIO))
 
 .PHONY: run test test-windows test-arm64 windows bench check-log deb presets deps \
-        deps-windows deps-arm64 build qt-mingw reproducible web test-web-nucleo deps-web
+        deps-windows deps-arm64 deps-web build qt-mingw reproducible web test-web-nucleo \
+        test-web serve-web
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -142,7 +151,7 @@ web: deps-web $(WASM_GTEST)/lib/libgtest.a
 	cmake --build --preset web --target nucleo
 	rm -rf build/web
 	mkdir -p build/web
-	cp $(WASM)/web/nucleo/nucleo.js $(WEB_PAGINA) build/web/
+	cp $(WASM)/web/nucleo/nucleo.js $(WEB_PAGINA) packaging/perdidas-tramo.svg build/web/
 	@bytes=$$(cat build/web/* | wc -c); \
 	echo "build/web: $$bytes bytes in $$(ls build/web | wc -l) files"; \
 	if [ "$$bytes" -gt $(WEB_TOPE_BYTES) ]; then \
@@ -209,6 +218,18 @@ windows: deps-windows $(if $(filter $(QT6_MINGW_PROPIO),$(QT6_MINGW)),qt-mingw)
 # SOURCE_DATE_EPOCH, which it takes from git; it uses the same Qt for MinGW-w64.
 reproducible: deb windows
 	tests/reproducible.sh build/reproducible "$(QT6_MINGW)"
+
+# The page as a user meets it, in headless Chromium: the worked example, a failure, the decimal
+# comma, the Tab key, the phone's and the desk's layouts, offline, from the disk, and axe-core.
+test-web: deps-web web test-web-nucleo tests/web/node_modules/.package-lock.json
+	nice /usr/bin/python3 tests/web/pagina_test.py build/web build/web-pruebas
+
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | deps-web
+	cd tests/web && npm ci --no-audit --no-fund
+
+serve-web: web
+	@echo "The page: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops it)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
 
 qt-mingw:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(QT_MINGW_PACKAGES)"

@@ -1,0 +1,110 @@
+'use strict';
+
+// What the page does besides drawing: it hands the typed texts to the core, which reads them,
+// calculates and gives back the texts of the results, and shows what comes back. No number is
+// read, computed or rounded here.
+
+(() => {
+  const DATOS =
+      ['txtViscCinem', 'txtCoefRugos', 'txtPerdMenores', 'txtLong', 'txtCaudal', 'txtDiamComerc'];
+  const RESULTADOS =
+      ['TXT_Veloc', 'TXT_AreaTubo', 'TXT_PerdFricc', 'TXT_PerdMenores', 'TXT_PerdTotal'];
+  const caja = (id) => document.getElementById(id);
+
+  // The decimal mark of the browser's language, as the window takes its regional settings':
+  // es-ES writes 2,04; es-MX and en-US write 2.04.
+  function MarcaDecimal() {
+    const partes = new Intl.NumberFormat(navigator.language).formatToParts(0.5);
+    const decimal = partes.find((parte) => parte.type === 'decimal');
+    return decimal ? decimal.value : '.';
+  }
+
+  const marca = MarcaDecimal();
+  const nucleo = CargarNucleo();
+
+  // A data box whose text holds more than the number CALCULAR reads from it: a quiet mark in
+  // its corner, and what is read in its description ("Se lee 25; se ignora «,4»").
+  function SenalarLectura(n, id) {
+    const entrada = caja(id);
+    const aviso = n.aviso(entrada.value, marca);
+    const nota = caja('aviso-' + id);
+    nota.textContent = aviso;
+    entrada.parentElement.classList.toggle('parcial', aviso !== '');
+    if (aviso === '') {
+      entrada.removeAttribute('title');
+    } else {
+      entrada.title = aviso;
+    }
+  }
+
+  function PrepararAvisos(n) {
+    for (const id of DATOS) {
+      const nota = document.createElement('span');
+      nota.id = 'aviso-' + id;
+      nota.hidden = true;
+      caja(id).after(nota);
+      caja(id).setAttribute('aria-describedby', nota.id);
+      caja(id).addEventListener('input', () => SenalarLectura(n, id));
+      SenalarLectura(n, id);
+    }
+  }
+
+  // Said by a screen reader at once, with the focus left where it is: a new node each time, so
+  // that the same results pressed twice are said twice.
+  function Decir(texto) {
+    const frase = document.createElement('span');
+    frase.textContent = texto;
+    caja('Anuncio').replaceChildren(frase);
+  }
+
+  function Informar(fallo) {
+    caja('informeTitulo').textContent = fallo.titulo;
+    caja('informeMensaje').textContent = fallo.mensaje;
+    caja('informe').showModal();
+  }
+
+  async function Calcular() {
+    const n = await nucleo;
+    // The results of an earlier press are no longer told.
+    caja('Anuncio').replaceChildren();
+    const {resultados, fallo} = n.calcular(DATOS.map((id) => caja(id).value), marca);
+    // Boxes the calculation did not reach come back empty, so no result of an earlier press
+    // stands beside the new data.
+    RESULTADOS.forEach((id, i) => {
+      caja(id).value = resultados[i];
+    });
+    if (fallo) {
+      Informar(fallo);
+      return;
+    }
+    const [veloc, area, fricc, menores, total] = resultados;
+    Decir(
+        `Velocidad ${veloc} metros por segundo; área ${area} centímetros cuadrados; ` +
+        `pérdida por fricción ${fricc} metros; por accesorios ${menores}; total ${total}`);
+  }
+
+  // Enter in any box, Enter or Space on CALCULAR, and a click all submit the form.
+  caja('formulario').addEventListener('submit', (evento) => {
+    evento.preventDefault();
+    Calcular();
+  });
+
+  // After the report, the keyboard is back on CALCULAR, whether it was closed by Aceptar or
+  // by Escape.
+  caja('informe').addEventListener('close', () => caja('cmdCalcular').focus());
+
+  nucleo.then(PrepararAvisos);
+  caja('txtViscCinem').focus();
+
+  // Installed as an app and kept for use offline only where it is served: a page opened from
+  // the disk has nothing to install and already works without a network.
+  if (location.protocol === 'http:' || location.protocol === 'https:') {
+    const manifiesto = document.createElement('link');
+    manifiesto.rel = 'manifest';
+    manifiesto.href = 'manifiesto.webmanifest';
+    document.head.append(manifiesto);
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('servicio.js');
+    }
+  }
+})();
