@@ -60,6 +60,8 @@
   function Informar(fallo) {
     caja('informeTitulo').textContent = fallo.titulo;
     caja('informeMensaje').textContent = fallo.mensaje;
+    // A screen reader is told the units in words ("litros por segundo", not "l barra s").
+    caja('informeHablado').textContent = fallo.hablado;
     caja('informe').showModal();
   }
 

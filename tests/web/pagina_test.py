@@ -228,20 +228,30 @@ class OtraVez(PruebaPagina):
 
 class Fallo(PruebaPagina):
 
-    # diameter typed over the example, the failure the report names, the results then shown
+    # diameter typed over the example, the report's message and its spoken form after "No se
+    # pudo calcular el tramo: ", the results then shown
     CASOS = [
         # The area divides by zero before anything is written: the earlier results go.
-        ("", "División por cero", [""] * 5),
+        ("", "División por cero al calcular la velocidad. Revise el caudal (1 l/s) y el "
+             "diámetro (0 mm)",
+         "División por cero al calcular la velocidad. Revise el caudal (1 litros por segundo) "
+         "y el diámetro (0 milímetros)", [""] * 5),
         # Velocity and area are written; the iteration then takes the root of a negative.
-        ("-25", "Raíz cuadrada de un número negativo", ["2,04", "4,91", "", "", ""]),
+        ("-25", "Raíz cuadrada de un número negativo al calcular la pérdida por fricción. "
+                "Revise la viscosidad cinemática (1,007E-06 m²/s), el coeficiente de rugosidad "
+                "(1,5E-06 m), la longitud (10 m), el caudal (1 l/s) y el diámetro (-25 mm)",
+         "Raíz cuadrada de un número negativo al calcular la pérdida por fricción. Revise la "
+         "viscosidad cinemática (1,007E-06 metros cuadrados por segundo), el coeficiente de "
+         "rugosidad (1,5E-06 metros), la longitud (10 metros), el caudal (1 litros por "
+         "segundo) y el diámetro (-25 milímetros)", ["2,04", "4,91", "", "", ""]),
     ]
 
     def test_informe(self):
-        for diametro, fallo, resultados in self.CASOS:
+        for diametro, fallo, hablado, resultados in self.CASOS:
             with self.subTest(diametro=diametro):
-                self.Informe(diametro, fallo, resultados)
+                self.Informe(diametro, fallo, hablado, resultados)
 
-    def Informe(self, diametro, fallo, resultados):
+    def Informe(self, diametro, fallo, hablado, resultados):
         self.Abrir()
         self.Teclear(EJEMPLO)
         self.Caja("cmdCalcular").click()
@@ -255,13 +265,13 @@ class Fallo(PruebaPagina):
             "        document.getElementById('informeMensaje').textContent,"
             "        d.getAttribute('role')]")
         self.assertEqual(titulo, "Error de cálculo")
-        self.assertEqual(mensaje, f"No se pudo calcular el tramo: {fallo}.\n\n"
-                                  "Revise los datos y vuelva a pulsar CALCULAR.")
+        self.assertEqual(mensaje, f"No se pudo calcular el tramo: {fallo}")
         self.assertEqual(rol, "alertdialog")
-        # A reader is told the title and the message, and not the sign drawn beside it.
+        # A reader is told the title and the message with the units in words, and not the sign
+        # drawn beside it.
         informe = self.NodoAccesible("informe")
         self.assertEqual((informe["name"], informe["description"]),
-                         (titulo, " ".join(mensaje.split())))
+                         (titulo, f"No se pudo calcular el tramo: {hablado}"))
         self.assertEqual(self.Enfocado(), "informeAceptar")
         self.assertEqual(self.Caja("informeAceptar").text, "Aceptar")
         if diametro == "":
