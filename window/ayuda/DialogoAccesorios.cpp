@@ -1,0 +1,71 @@
+#include "window/ayuda/DialogoAccesorios.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tramo {
+
+DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar sumar,
+                                     QWidget* parent)
+    : QDialog(parent), sumar_(std::move(sumar)) {
+  setObjectName("DialogoAccesorios");
+  setWindowTitle("Sumar accesorios");
+
+  auto* tabla = new QGridLayout;
+  tabla->addWidget(new QLabel("<b>Accesorio</b>"), 0, 0);
+  tabla->addWidget(new QLabel("<b>K</b>"), 0, 1, Qt::AlignRight);
+  tabla->addWidget(new QLabel("<b>Cantidad</b>"), 0, 2);
+  for (int i = 0; i < filas.size(); ++i) {
+    const FilaAccesorio& fila = filas[i];
+    auto* nombre = new QLabel(fila.nombre);
+    auto* cuenta = new QSpinBox;
+    cuenta->setObjectName(QString("cuenta%1").arg(i));
+    cuenta->setRange(0, 999);
+    // Heard as the focus comes to the count: which fitting, and what each one adds.
+    cuenta->setAccessibleName(QString("%1, K %2").arg(fila.nombre, fila.k));
+    nombre->setBuddy(cuenta);
+    tabla->addWidget(nombre, i + 1, 0);
+    tabla->addWidget(new QLabel(fila.k), i + 1, 1, Qt::AlignRight);
+    tabla->addWidget(cuenta, i + 1, 2);
+    connect(cuenta, &QSpinBox::valueChanged, this, &DialogoAccesorios::Recalcular);
+    cuentas_ << cuenta;
+  }
+
+  auto* pie = new QHBoxLayout;
+  pie->addWidget(new QLabel("Suma de los K (Km):"));
+  sumaVista_ = new QLabel;
+  sumaVista_->setObjectName("suma");
+  pie->addWidget(sumaVista_);
+  pie->addStretch();
+
+  auto* botones = new QDialogButtonBox;
+  botones->addButton("Aceptar", QDialogButtonBox::AcceptRole)->setDefault(true);
+  botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
+  connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* todo = new QVBoxLayout(this);
+  todo->addLayout(tabla);
+  todo->addLayout(pie);
+  todo->addWidget(botones);
+  anuncio_ = new Anuncio(this);
+
+  Recalcular();
+  anuncio_->hide();  // nothing to tell before the first change
+  if (!cuentas_.isEmpty())
+    cuentas_.first()->setFocus();
+}
+
+void DialogoAccesorios::Recalcular() {
+  QList<int> cuentas;
+  for (const QSpinBox* cuenta : cuentas_)
+    cuentas << cuenta->value();
+  suma_ = sumar_(cuentas);
+  sumaVista_->setText(suma_);
+  anuncio_->Decir(QString("Suma %1").arg(suma_));
+}
+
+}  // namespace tramo
