@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "window/ayuda/TextoConMarca.h"
+
 namespace tramo {
 
 DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar sumar,
@@ -64,8 +66,8 @@ void DialogoAccesorios::Recalcular() {
   for (const QSpinBox* cuenta : cuentas_)
     cuentas << cuenta->value();
   suma_ = sumar_(cuentas);
-  sumaVista_->setText(suma_);
-  anuncio_->Decir(QString("Suma %1").arg(suma_));
+  sumaVista_->setText(ConMarcaDecimal(suma_.toStdString(), locale()));
+  anuncio_->Decir(QString("Suma %1").arg(sumaVista_->text()));
 }
 
 }  // namespace tramo

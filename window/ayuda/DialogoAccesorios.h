@@ -22,7 +22,8 @@ struct FilaAccesorio {
 // kept in view as the counts change. Accepted, Suma() is what goes into the Km box.
 class DialogoAccesorios : public QDialog {
  public:
-  // `sumar` takes the counts, in the order of `filas`, and writes their sum.
+  // `sumar` takes the counts, in the order of `filas`, and writes their sum with the point, as
+  // typed values are written; the dialog shows it with the region's decimal mark.
   using Sumar = std::function<QString(const QList<int>& cuentas)>;
 
   DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar sumar, QWidget* parent);
@@ -36,7 +37,7 @@ class DialogoAccesorios : public QDialog {
   QList<QSpinBox*> cuentas_;
   QLabel* sumaVista_;
   Anuncio* anuncio_;  // the sum, said to a screen reader as a count changes
-  QString suma_;
+  QString suma_;      // with the point
 };
 
 }  // namespace tramo
