@@ -42,6 +42,8 @@ PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n 
 # GNU MPFR, the reference the logarithm's test compares with, and LLVM's C library, whose
 # correctly rounded log the long check (make check-log) compares with.
 PACKAGES += libmpfr-dev libllvmlibc-19-dev
+# mpmath, which the script of the tables of typical values runs on in its test.
+PACKAGES += python3-mpmath
 
 # The Windows program and its tests: the MinGW-w64 cross compiler, the GoogleTest source to
 # build for Windows with it, Linux Qt's moc and rcc, the installer maker, Qt's Spanish texts,

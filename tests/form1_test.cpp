@@ -8,16 +8,24 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "window/Fuentes.h"
+#include "window/TablaControles.h"
 #include "window/Traducciones.h"
 
+using tramo::ClaseControl;
 using tramo::FalloAritmetico;
+using tramo::FilaControl;
 using tramo::Form1;
+using tramo::Parte;
+using tramo::TablaControles;
 using tramo::TipoFallo;
 
 // The window driven as a person drives it: typing, Tab, clicks and keys.
@@ -49,7 +57,7 @@ class Form1Test : public QObject {
       QTest::keyClicks(caja, texto);
     }
 
-    void Calcular() { QTest::mouseClick(form.cmdCalcular, Qt::LeftButton); }
+    void Calcular() { QTest::mouseClick(form.Buscar<QPushButton>("cmdCalcular"), Qt::LeftButton); }
 
     QStringList Resultados() {
       QStringList textos;
@@ -76,15 +84,16 @@ class Form1Test : public QObject {
   }
   void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-  void controles_data();
-  void controles();
-  void textosIniciales();
+  void controlesComoLaTabla_data();
+  void controlesComoLaTabla();
+  void nombresUnicosYTodosEnLaTabla();
+  void cadaCajaRotuladaYNombrada();
+  void cadaControlDentroDeSuMarco();
+  void ordenDelFoco();
+  void partesDeCalcular();
   void ventana();
   void abreEnteraEnLaPantalla();
-  void nombresAccesibles_data();
-  void nombresAccesibles();
   void ventanaAccesible();
-  void ordenDelFoco();
   void calcularEjemplo_data();
   void calcularEjemplo();
   void calcularFalla_data();
@@ -105,13 +114,45 @@ class Form1Test : public QObject {
 };
 
 namespace {
+// The face a control asks for by the table's name: on Windows "MS Sans Serif" is drawn from
+// the TrueType face of its widths, in every size and bold.
+QString Familia(const char* familia) {
 #ifdef Q_OS_WIN
-// The TrueType face that Windows draws for "MS Sans Serif", in every size and bold.
-constexpr const char* Sans = "Microsoft Sans Serif";
-#else
-constexpr const char* Sans = "MS Sans Serif";
+  if (qstrcmp(familia, "MS Sans Serif") == 0)
+    return "Microsoft Sans Serif";
 #endif
-constexpr const char* Serif = "Times New Roman";
+  return QString::fromUtf8(familia);
+}
+
+// Twips to pixels at 96 dots per inch, 15 to a pixel.
+QRect Pixeles(const QRect& twips) {
+  return QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+}
+
+// Where a control lies in the window, whatever holds it.
+QRect EnVentana(const QWidget* control) {
+  return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
+QString ClaseQt(ClaseControl clase) {
+  switch (clase) {
+    case ClaseControl::Etiqueta:
+      return "QLabel";
+    case ClaseControl::Rectangulo:
+    case ClaseControl::Marco:
+      return "QFrame";
+    case ClaseControl::Caja:
+      return "QLineEdit";
+    case ClaseControl::Boton:
+      return "QPushButton";
+  }
+  return {};
+}
+
+QColor ColorEsperado(const tramo::Color& color, const QWidget& form) {
+  return color.de == tramo::Color::De::Luz3D ? form.palette().color(QPalette::Light)
+                                             : QColor(color.rgb);
+}
 
 // A plain box like `caja` (place, font, colours, alignment, text), without anything the window
 // adds to it, with its cursor at `cursor`.
@@ -180,161 +221,229 @@ QList<QRect> Lugares(const QWidget& form) {
 }
 }  // namespace
 
-void Form1Test::controles_data() {
-  QTest::addColumn<QString>("clase");
-  QTest::addColumn<QString>("texto");
-  QTest::addColumn<QRect>("twips");
-  QTest::addColumn<QString>("fondo");  // empty: the platform's own
-  QTest::addColumn<QString>("color");
-  QTest::addColumn<QString>("fuente");
-  QTest::addColumn<double>("puntos");
-  QTest::addColumn<bool>("cursiva");
-  QTest::addColumn<bool>("centrado");
-  QTest::addColumn<bool>("habilitado");
-
-  struct Fila {
-    const char* nombre;
-    const char* clase;
-    const char* texto;
-    QRect twips;
-    const char* fondo;
-    const char* color;
-    const char* fuente = Sans;
-    double puntos = 8.25;
-    bool cursiva = false;
-    bool centrado = false;
-    bool habilitado = true;
-  };
-  // clang-format off
-  const Fila filas[] = {
-      // name             kind           caption or initial text                                  left, top, width × height   back        text       font, points, italic, centred, enabled
-      {"Label3",          "QLabel",      "DATOS DEL TRAMO",                                       {120, 120, 4095, 375},   "#c0ffff",  "#0000ff", Serif, 12, true, true},
-      {"Label4",          "QLabel",      "RESULTADOS:",                                           {4560, 120, 4455, 495},  "#ffffc0",  "#800000", Serif, 14.25, true, true},
-      {"Label1",          "QLabel",      "Viscosid Cinem. n [m2/s] =",                            {240, 1080, 2295, 255},  "",         "#0000ff"},
-      {"txtViscCinem",    "QLineEdit",   "1.007E-06",                                             {2640, 960, 1455, 375},  "#c0ffc0",  "#008000"},
-      {"Label2(0)",       "QLabel",      "Coef. Rugosidad ks [m]=",                               {240, 1560, 2295, 255},  "",         "#0000ff"},
-      {"txtCoefRugos",    "QLineEdit",   "1.5E-06",                                               {2640, 1440, 1455, 375}, "#c0ffc0",  "#008000"},
-      {"Label2(1)",       "QLabel",      "Km: Pérdidas menores por accesorios [m.] =",            {240, 1920, 2295, 375},  "",         "#0000ff"},
-      {"txtPerdMenores",  "QLineEdit",   "",                                                      {2640, 1920, 1455, 375}, "#c0ffc0",  "#008000"},
-      {"Label2(2)",       "QLabel",      "L:  Longitud [m] :",                                    {240, 2520, 2295, 255},  "",         "#0000ff"},
-      {"txtLong",         "QLineEdit",   "",                                                      {2640, 2400, 1455, 375}, "#c0ffc0",  "#008000"},
-      {"Label2(3)",       "QLabel",      "Q:  Caudal  [lt/s]:",                                   {240, 3000, 2175, 255},  "",         "#0000ff"},
-      {"txtCaudal",       "QLineEdit",   "",                                                      {2640, 2880, 1455, 375}, "#c0ffc0",  "#008000"},
-      {"Label2(4)",       "QLabel",      "D: Diámetro  [mm]:",                                    {240, 3480, 2295, 375},  "",         "#0000ff"},
-      {"txtDiamComerc",   "QLineEdit",   "",                                                      {2640, 3360, 1455, 375}, "#c0ffc0",  "#008000"},
-      {"Label2(5)",       "QLabel",      "Clase 0.5, 0.63, 0.8, 1.0, 1.25, 1.6, 2.0,  en [Mpa]:", {240, 3840, 2175, 495},  "",         "#808080", Sans, 8.25, false, false, false},
-      {"txtClase",        "QLineEdit",   "",                                                      {2640, 3840, 1455, 375}, "3d-light", "#008000"},
-      {"Label6",          "QLabel",      "H= Diferencia de alturas entre los puntos [m]:",        {240, 4320, 2295, 495},  "",         "#808080"},
-      {"txtAltura",       "QLineEdit",   "",                                                      {2640, 4320, 1455, 435}, "#e0e0e0",  "#008080"},
-      {"Label2(6)",       "QLabel",      "Cálculo del diámetro interno [mm]=",                    {4560, 1200, 3015, 375}, "",         "#808080"},
-      {"TXT_DiamInt",     "QLineEdit",   "",                                                      {7680, 1080, 1215, 375}, "3d-light", "#800000"},
-      {"Label2(7)",       "QLabel",      "Pérdida por fricción Hf [m] =",                         {4560, 1680, 2895, 255}, "",         "#804000"},
-      {"TXT_PerdFricc",   "QLineEdit",   "",                                                      {7680, 1560, 1215, 375}, "#ffffc0",  "#800000", Sans, 8.25, false, true},
-      {"Label2(8)",       "QLabel",      "Pérdida por accesorios Hm [m] =",                       {4560, 2160, 2895, 255}, "",         "#804000"},
-      {"TXT_PerdMenores", "QLineEdit",   "",                                                      {7680, 2040, 1215, 375}, "#ffffc0",  "#800000", Sans, 8.25, false, true},
-      {"Label2(9)",       "QLabel",      "Pérdida total HT [m] =",                                {4560, 2640, 2415, 255}, "",         "#804040"},
-      {"TXT_PerdTotal",   "QLineEdit",   "",                                                      {7680, 2520, 1215, 375}, "#ffffc0",  "#800000", Sans, 8.25, false, true},
-      {"Label2(10)",      "QLabel",      "Cálculo de la velocidad [m/s]=",                        {4560, 3120, 3015, 255}, "",         "#804040"},
-      {"TXT_Veloc",       "QLineEdit",   "",                                                      {7680, 3000, 1215, 375}, "#ffffc0",  "#800000", Sans, 8.25, false, true},
-      {"Label2(11)",      "QLabel",      "Area de tubo (cm2) = ",                                 {4560, 3600, 2655, 255}, "",         "#804040"},
-      {"TXT_AreaTubo",    "QLineEdit",   "",                                                      {7680, 3480, 1215, 375}, "#ffffc0",  "#800000", Sans, 8.25, false, true},
-      {"cmdCalcular",     "QPushButton", "CALCULAR",                                              {4680, 4440, 1935, 375}, "",         "",        Sans, 9.75},
-      {"cmdClose",        "QPushButton", "&CERRAR",                                               {6960, 4440, 1695, 375}, "",         ""},
-      {"Frame2",          "QFrame",      "",                                                      {2520, 600, 1695, 4335}, "",         ""},
-      {"Frame3",          "QFrame",      "",                                                      {7560, 720, 1455, 3255}, "",         ""},
-      {"Frame1",          "QFrame",      "",                                                      {4320, 4080, 4575, 855}, "",         ""},
-      {"Shape2",          "QFrame",      "",                                                      {120, 120, 4095, 375},   "",         ""},
-      {"Shape1",          "QFrame",      "",                                                      {4560, 120, 4455, 495},  "",         ""},
-  };
-  // clang-format on
-  for (const Fila& f : filas) {
-    QTest::newRow(f.nombre) << f.clase << QString::fromUtf8(f.texto) << f.twips << f.fondo
-                            << f.color << f.fuente << f.puntos << f.cursiva << f.centrado
-                            << f.habilitado;
-  }
+void Form1Test::controlesComoLaTabla_data() {
+  QTest::addColumn<int>("fila");
+  for (int i = 0; i < int(std::size(TablaControles)); ++i)
+    QTest::newRow(TablaControles[i].nombre) << i;
 }
 
-void Form1Test::controles() {
-  QFETCH(QString, clase);
-  QFETCH(QString, texto);
-  QFETCH(QRect, twips);
-  QFETCH(QString, fondo);
-  QFETCH(QString, color);
-  QFETCH(QString, fuente);
-  QFETCH(double, puntos);
-  QFETCH(bool, cursiva);
-  QFETCH(bool, centrado);
-  QFETCH(bool, habilitado);
+// Each row of the table made as it says: its kind, what holds it, its place in the window, its
+// state, text, face, colours and alignment.
+void Form1Test::controlesComoLaTabla() {
+  QFETCH(int, fila);
+  const FilaControl& f = TablaControles[fila];
 
   Form1 form;
-  auto* control = form.findChild<QWidget*>(QTest::currentDataTag());
+  QWidget* control = form.Buscar(f.nombre);
   QVERIFY(control);
-  QCOMPARE(control->metaObject()->className(), clase);
-  // A box lies in the frame that encloses it (the data's or the results'), every other control
-  // in the window itself; each in its place in the window.
-  const QString nombre = QTest::currentDataTag();
-  const char* dentro = clase != "QLineEdit"       ? "Form1"
-                       : nombre.startsWith("txt") ? "Frame2"
-                                                  : "Frame3";
-  QCOMPARE(control->parentWidget()->objectName(), dentro);
-  QCOMPARE(control->window(), &form);
+  QCOMPARE(control->metaObject()->className(), ClaseQt(f.clase));
+  QCOMPARE(control->parentWidget()->objectName(), f.marco != nullptr ? f.marco : "Form1");
+  QCOMPARE(EnVentana(control), Pixeles(f.twips));
+  QCOMPARE(control->isEnabled(), f.habilitado);
 
-  const QRect pixeles(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-  QCOMPARE(QRect(control->mapTo(&form, QPoint(0, 0)), control->size()), pixeles);
-  QCOMPARE(control->isEnabled(), habilitado);
+  if (auto* marco = qobject_cast<QFrame*>(control); marco && f.clase == ClaseControl::Marco) {
+    QCOMPARE(marco->frameStyle(), QFrame::Box | QFrame::Sunken);
+    return;
+  }
+  if (auto* rectangulo = qobject_cast<QFrame*>(control); f.clase == ClaseControl::Rectangulo) {
+    QCOMPARE(rectangulo->frameStyle(), QFrame::Box | QFrame::Plain);
+    QVERIFY(rectangulo->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(rectangulo->palette().color(QPalette::WindowText), ColorEsperado(f.color, form));
+    return;
+  }
 
-  if (clase == "QFrame")
-    return;  // outlines and frames: no text, font or colour of their own
-
-  QString textoActual;
+  QString texto;
   Qt::Alignment alineacion;
   QPalette::ColorRole rolFondo = QPalette::Window, rolTexto = QPalette::WindowText;
   if (auto* etiqueta = qobject_cast<QLabel*>(control)) {
-    textoActual = etiqueta->text();
+    texto = etiqueta->text();
     alineacion = etiqueta->alignment();
   } else if (auto* caja = qobject_cast<QLineEdit*>(control)) {
-    textoActual = caja->text();
+    texto = caja->text();
     alineacion = caja->alignment();
     rolFondo = QPalette::Base;
     rolTexto = QPalette::Text;
+    QVERIFY(!caja->isReadOnly());
   } else {
-    textoActual = qobject_cast<QAbstractButton*>(control)->text();
+    texto = qobject_cast<QAbstractButton*>(control)->text();
   }
-  QCOMPARE(textoActual, texto);
-  if (clase != "QPushButton") {
-    QCOMPARE(bool(alineacion & Qt::AlignHCenter), centrado);
-    QCOMPARE(bool(alineacion & Qt::AlignLeft), !centrado);
+  QCOMPARE(texto, QString::fromUtf8(f.texto));
+  if (f.clase != ClaseControl::Boton) {
+    QCOMPARE(bool(alineacion & Qt::AlignHCenter), f.alineacion == Qt::AlignHCenter);
+    QCOMPARE(bool(alineacion & Qt::AlignLeft), f.alineacion == Qt::AlignLeft);
   }
 
   const QPalette paleta = control->palette();
-  const QPalette::ColorGroup grupo = habilitado ? QPalette::Active : QPalette::Disabled;
-  if (fondo == "3d-light") {
-    QCOMPARE(paleta.color(rolFondo), form.palette().color(QPalette::Light));
-  } else if (!fondo.isEmpty()) {
-    QCOMPARE(paleta.color(rolFondo).name(), fondo);
+  const QPalette::ColorGroup grupo = f.habilitado ? QPalette::Active : QPalette::Disabled;
+  if (f.fondo.de != tramo::Color::De::Plataforma) {
+    QCOMPARE(paleta.color(rolFondo), ColorEsperado(f.fondo, form));
     QVERIFY(control->autoFillBackground() || rolFondo == QPalette::Base);
+  } else if (f.clase == ClaseControl::Etiqueta) {
+    QVERIFY(!control->autoFillBackground());  // the window shows through
   }
-  if (!color.isEmpty())
-    QCOMPARE(paleta.color(grupo, rolTexto).name(), color);
+  if (f.color.de != tramo::Color::De::Plataforma)
+    QCOMPARE(paleta.color(grupo, rolTexto), ColorEsperado(f.color, form));
 
-  QCOMPARE(control->font().family(), fuente);
-  QCOMPARE(control->font().pointSizeF(), puntos);
+  QCOMPARE(control->font().family(), Familia(f.letra.familia));
+  QCOMPARE(control->font().pointSizeF(), f.letra.puntos);
   QVERIFY(control->font().bold());
-  QCOMPARE(control->font().italic(), cursiva);
+  QCOMPARE(control->font().italic(), f.letra.cursiva);
 }
 
-void Form1Test::textosIniciales() {
-  Ventana v;
-  for (QLineEdit* caja : v.form.findChildren<QLineEdit*>()) {
-    const QString nombre = caja->objectName();
-    const QString esperado = nombre == "txtViscCinem"   ? "1.007E-06"
-                             : nombre == "txtCoefRugos" ? "1.5E-06"
-                                                        : "";
-    QCOMPARE(caja->text(), esperado);
-    QVERIFY2(!caja->isReadOnly(), qPrintable(nombre));
+// One name to a control, one spoken name to a box, and no control of the window outside the
+// table but the notification that says the results.
+void Form1Test::nombresUnicosYTodosEnLaTabla() {
+  QSet<QString> nombres, hablados;
+  for (const FilaControl& f : TablaControles) {
+    QVERIFY(*f.nombre != '\0');
+    QVERIFY2(!nombres.contains(f.nombre), f.nombre);
+    nombres << f.nombre;
+    if (f.hablado != nullptr) {
+      QVERIFY2(!hablados.contains(f.hablado), f.hablado);
+      hablados << f.hablado;
+    }
   }
-  QCOMPARE(v.form.findChildren<QLineEdit*>().size(), 14);
-  QCOMPARE(QApplication::focusWidget(), v.Caja("txtViscCinem"));
+
+  Form1 form;
+  QStringList fuera;
+  for (const QWidget* control : form.findChildren<QWidget*>()) {
+    if (!nombres.contains(control->objectName()))
+      fuera << control->objectName();
+  }
+  QCOMPARE(fuera, QStringList{"Anuncio"});
+  QCOMPARE(form.findChildren<QWidget*>().size(), nombres.size() + 1);
+}
+
+// As a screen reader reads it: each box named in words, and labelled by the caption beside it
+// (the nearest on its left at its height), which carries the same words, as a reader speaks the
+// caption for the box; each box in its part of the window, a group named by its title; the
+// box's value whole in one run of text.
+void Form1Test::cadaCajaRotuladaYNombrada() {
+  Form1 form;
+  QSet<QString> rotulos;
+  for (const FilaControl& f : TablaControles) {
+    if (f.clase != ClaseControl::Caja)
+      continue;
+    const char* nombreCaja = f.nombre;
+    QVERIFY2(f.hablado != nullptr && *f.hablado != '\0', nombreCaja);
+    QVERIFY2(f.rotulo != nullptr, nombreCaja);
+    QVERIFY2(!rotulos.contains(f.rotulo), f.rotulo);  // a caption labels one box
+    rotulos << f.rotulo;
+
+    const FilaControl* alLado = nullptr;
+    for (const FilaControl& r : TablaControles) {
+      const int medio = r.twips.center().y();
+      const bool aSuAltura = medio >= f.twips.top() && medio <= f.twips.bottom();
+      if (r.clase == ClaseControl::Etiqueta && aSuAltura && r.twips.right() < f.twips.left() &&
+          (alLado == nullptr || r.twips.right() > alLado->twips.right()))
+        alLado = &r;
+    }
+    QVERIFY2(alLado != nullptr, nombreCaja);
+    QCOMPARE(f.rotulo, alLado->nombre);
+
+    const QString hablado = QString::fromUtf8(f.hablado);
+    auto* caja = form.Buscar<QLineEdit>(nombreCaja);
+    auto* etiqueta = form.Buscar<QLabel>(f.rotulo);
+    QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(caja);
+    QCOMPARE(accesible->role(), QAccessible::EditableText);
+    QCOMPARE(accesible->text(QAccessible::Name), hablado);
+    QStringList etiquetas;
+    for (const auto& [otro, relacion] : accesible->relations(QAccessible::Label))
+      etiquetas << otro->object()->objectName();
+    QCOMPARE(etiquetas, QStringList{f.rotulo});
+    QCOMPARE(etiqueta->buddy(), caja);
+    QCOMPARE(QAccessible::queryAccessibleInterface(etiqueta)->text(QAccessible::Name), hablado);
+
+    QAccessibleInterface* parte = accesible->parent();
+    QCOMPARE(parte->role(), QAccessible::Grouping);
+    QCOMPARE(parte->text(QAccessible::Name), QString::fromUtf8(tramo::FilaDe(f.marco)->hablado));
+
+    caja->setText("2,2");
+    QCOMPARE(accesible->text(QAccessible::Value), "2,2");
+    QAccessibleTextInterface* texto = accesible->textInterface();
+    QVERIFY(texto);
+    for (int offset : {0, 1, 2}) {
+      int inicio = -1, fin = -1;
+      texto->attributes(offset, &inicio, &fin);
+      QCOMPARE(std::pair(inicio, fin), std::pair(0, 3));
+    }
+  }
+}
+
+// A box lies in the area of the frame that holds it and of no other, inside its border; so the
+// frame a reader names is the one the box is seen in.
+void Form1Test::cadaControlDentroDeSuMarco() {
+  Form1 form;
+  for (const FilaControl& f : TablaControles) {
+    if (f.clase == ClaseControl::Caja) {
+      QVERIFY2(f.marco != nullptr, f.nombre);
+      for (const FilaControl& m : TablaControles) {
+        if (m.clase == ClaseControl::Marco) {
+          QCOMPARE(Pixeles(m.twips).contains(Pixeles(f.twips)), qstrcmp(m.nombre, f.marco) == 0);
+        }
+      }
+    }
+    if (f.marco != nullptr) {
+      const QWidget* control = form.Buscar(f.nombre);
+      QVERIFY2(form.Buscar<QFrame>(f.marco)->contentsRect().contains(control->geometry()),
+               f.nombre);
+    }
+  }
+}
+
+// The Tab key walks the controls by the table's Tab column, from the control that has the
+// focus as the window opens, and back to it; every control it can reach has a place there.
+void Form1Test::ordenDelFoco() {
+  Ventana v;
+  QList<const FilaControl*> orden;
+  for (const FilaControl& f : TablaControles) {
+    if (f.tab > 0)
+      orden << &f;
+  }
+  std::sort(orden.begin(), orden.end(),
+            [](const FilaControl* a, const FilaControl* b) { return a->tab < b->tab; });
+  for (qsizetype i = 0; i < orden.size(); ++i)
+    QCOMPARE(orden[i]->tab, int(i + 1));  // each place once, none skipped
+
+  for (const QWidget* control : v.form.findChildren<QWidget*>()) {
+    const FilaControl* f = tramo::FilaDe(control->objectName().toStdString());
+    const bool conTab = (control->focusPolicy() & Qt::TabFocus) && control->isEnabled();
+    QCOMPARE(f != nullptr && f->tab > 0, conTab);
+  }
+
+  QCOMPARE(QApplication::focusWidget()->objectName(), orden.first()->nombre);
+  for (qsizetype i = 1; i <= orden.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), orden[i % orden.size()]->nombre);
+  }
+}
+
+// Each box CALCULAR reads or writes is one box of the table, the data in the part of the window
+// named for the data and the results in the part named for them; and the boxes it reads, and
+// only they, say what of their text it would not read.
+void Form1Test::partesDeCalcular() {
+  for (int p = int(Parte::txtViscCinem); p <= int(Parte::TXT_PerdTotal); ++p) {
+    const Parte parte = Parte(p);
+    int cajas = 0;
+    for (const FilaControl& f : TablaControles) {
+      if (f.parte != parte)
+        continue;
+      ++cajas;
+      QCOMPARE(f.clase, ClaseControl::Caja);
+      QCOMPARE(tramo::FilaDe(f.marco)->hablado,
+               tramo::EsDato(parte) ? "DATOS DEL TRAMO" : "RESULTADOS");
+    }
+    QCOMPARE(cajas, 1);
+  }
+
+  Ventana v;
+  for (const FilaControl& f : TablaControles) {
+    if (f.clase != ClaseControl::Caja)
+      continue;
+    v.Escribir(f.nombre, "abc");
+    QCOMPARE(v.Caja(f.nombre)->toolTip(),
+             tramo::EsDato(f.parte) ? "Se lee 0; se ignora «abc»" : "");
+  }
 }
 
 void Form1Test::ventana() {
@@ -342,10 +451,6 @@ void Form1Test::ventana() {
   QCOMPARE(form.windowTitle(), "CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA");
   QCOMPARE(form.size(), QSize(9135 / 15, 5130 / 15));
   QCOMPARE(form.minimumSize(), form.maximumSize());
-  QCOMPARE(form.findChildren<QLabel*>(QRegularExpression("^Label2\\(\\d+\\)$")).size(), 12);
-  for (int i = 0; i < 12; ++i) {
-    QCOMPARE(form.Label2[size_t(i)]->objectName(), QString("Label2(%1)").arg(i));
-  }
 }
 
 // The offscreen screen is 800 × 600: at its design place, 242 pixels from the left, the window
@@ -362,86 +467,14 @@ void Form1Test::abreEnteraEnLaPantalla() {
                           .arg(v.form.frameGeometry().height())));
 }
 
-void Form1Test::nombresAccesibles_data() {
-  QTest::addColumn<QString>("rotulo");
-  QTest::addColumn<QString>("nombre");
-  // clang-format off
-  QTest::newRow("txtViscCinem")    << "Label1"     << "Viscosidad cinemática, en metros cuadrados por segundo";
-  QTest::newRow("txtCoefRugos")    << "Label2(0)"  << "Coeficiente de rugosidad, en metros";
-  QTest::newRow("txtPerdMenores")  << "Label2(1)"  << "Coeficiente de pérdidas menores por accesorios, sin unidades";
-  QTest::newRow("txtLong")         << "Label2(2)"  << "Longitud, en metros";
-  QTest::newRow("txtCaudal")       << "Label2(3)"  << "Caudal, en litros por segundo";
-  QTest::newRow("txtDiamComerc")   << "Label2(4)"  << "Diámetro, en milímetros";
-  QTest::newRow("txtClase")        << "Label2(5)"  << "Clase de la tubería, en megapascales";
-  QTest::newRow("txtAltura")       << "Label6"     << "Diferencia de alturas entre los puntos, en metros";
-  QTest::newRow("TXT_DiamInt")     << "Label2(6)"  << "Diámetro interno, en milímetros";
-  QTest::newRow("TXT_PerdFricc")   << "Label2(7)"  << "Pérdida por fricción, en metros";
-  QTest::newRow("TXT_PerdMenores") << "Label2(8)"  << "Pérdida por accesorios, en metros";
-  QTest::newRow("TXT_PerdTotal")   << "Label2(9)"  << "Pérdida total, en metros";
-  QTest::newRow("TXT_Veloc")       << "Label2(10)" << "Velocidad, en metros por segundo";
-  QTest::newRow("TXT_AreaTubo")    << "Label2(11)" << "Área del tubo, en centímetros cuadrados";
-  // clang-format on
-}
-
-// As a screen reader reads it: each box labelled by its caption, and named in words, as is the
-// caption (which a reader speaks for the box); each box in its part of the window, a group
-// named by its title; the box's value whole in one run of text.
-void Form1Test::nombresAccesibles() {
-  QFETCH(QString, rotulo);
-  QFETCH(QString, nombre);
-
-  Form1 form;
-  auto* caja = form.findChild<QLineEdit*>(QTest::currentDataTag());
-  auto* etiqueta = form.findChild<QLabel*>(rotulo);
-  QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(caja);
-  QCOMPARE(accesible->role(), QAccessible::EditableText);
-  QCOMPARE(accesible->text(QAccessible::Name), nombre);
-
-  QStringList rotulos;
-  for (const auto& [otro, relacion] : accesible->relations(QAccessible::Label))
-    rotulos << otro->object()->objectName();
-  QCOMPARE(rotulos, QStringList{rotulo});
-  QCOMPARE(etiqueta->buddy(), caja);
-  QCOMPARE(QAccessible::queryAccessibleInterface(etiqueta)->text(QAccessible::Name), nombre);
-
-  QAccessibleInterface* parte = accesible->parent();
-  QCOMPARE(parte->role(), QAccessible::Grouping);
-  QCOMPARE(parte->text(QAccessible::Name),
-           caja->objectName().startsWith("txt") ? "DATOS DEL TRAMO" : "RESULTADOS");
-
-  caja->setText("2,2");
-  QCOMPARE(accesible->text(QAccessible::Value), "2,2");
-  QAccessibleTextInterface* texto = accesible->textInterface();
-  QVERIFY(texto);
-  for (int offset : {0, 1, 2}) {
-    int inicio = -1, fin = -1;
-    texto->attributes(offset, &inicio, &fin);
-    QCOMPARE(std::pair(inicio, fin), std::pair(0, 3));
-  }
-}
-
 // The window as a window named by its caption, the top of what a screen reader walks.
 void Form1Test::ventanaAccesible() {
   Form1 form;
   QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(&form);
   QCOMPARE(accesible->role(), QAccessible::Window);
   QCOMPARE(accesible->text(QAccessible::Name), "CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA");
-  QVERIFY(accesible->indexOfChild(QAccessible::queryAccessibleInterface(form.cmdCalcular)) >= 0);
-}
-
-void Form1Test::ordenDelFoco() {
-  Ventana v;
-  const QStringList orden = {
-      "txtViscCinem",  "txtCoefRugos", "txtPerdMenores", "txtLong",       "txtCaudal",
-      "txtDiamComerc", "txtClase",     "TXT_DiamInt",    "TXT_PerdFricc", "TXT_PerdMenores",
-      "TXT_PerdTotal", "TXT_Veloc",    "TXT_AreaTubo",   "cmdClose",      "cmdCalcular",
-      "txtAltura",     "txtViscCinem",
-  };
-  QCOMPARE(QApplication::focusWidget()->objectName(), orden.first());
-  for (qsizetype i = 1; i < orden.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), orden[i]);
-  }
+  QVERIFY(accesible->indexOfChild(
+              QAccessible::queryAccessibleInterface(form.Buscar("cmdCalcular"))) >= 0);
 }
 
 void Form1Test::calcularEjemplo_data() {
@@ -789,8 +822,8 @@ void Form1Test::teclasIntroYEscape() {
 
   Ventana v;
   EscribirEjemplo(v);
-  QSignalSpy calcular(v.form.cmdCalcular, &QPushButton::clicked);
-  QSignalSpy cerrar(v.form.cmdClose, &QPushButton::clicked);
+  QSignalSpy calcular(v.form.Buscar<QPushButton>("cmdCalcular"), &QPushButton::clicked);
+  QSignalSpy cerrar(v.form.Buscar<QPushButton>("cmdClose"), &QPushButton::clicked);
   auto* control = v.form.findChild<QWidget*>(foco);
   control->setFocus();
   QTest::keyClick(control, Qt::Key(tecla));
@@ -798,7 +831,9 @@ void Form1Test::teclasIntroYEscape() {
   QCOMPARE(calcular.size(), pulsado == "cmdCalcular" ? 1 : 0);
   QCOMPARE(cerrar.size(), pulsado == "cmdClose" ? 1 : 0);
   QCOMPARE(v.form.isVisible(), pulsado != "cmdClose");
-  QCOMPARE(v.form.cmdCalcular->isDefault() || v.form.cmdClose->isDefault(), false);
+  QCOMPARE(v.form.Buscar<QPushButton>("cmdCalcular")->isDefault() ||
+               v.form.Buscar<QPushButton>("cmdClose")->isDefault(),
+           false);
   QCOMPARE(v.Resultados(), pulsado == "cmdCalcular"
                                ? QStringList({"2.04", "4.91", "1.78", "0.42", "2.2"})
                                : QStringList({"", "", "", "", ""}));
@@ -818,16 +853,16 @@ void Form1Test::resultadosDichosSinMoverElFoco() {
   QVERIFY(anuncio);
   QVERIFY(anuncio->state().invisible);
 
-  v.form.cmdCalcular->setFocus();
-  QTest::keyClick(v.form.cmdCalcular, Qt::Key_Space);
+  v.form.Buscar<QPushButton>("cmdCalcular")->setFocus();
+  QTest::keyClick(v.form.Buscar<QPushButton>("cmdCalcular"), Qt::Key_Space);
   QCOMPARE(v.informes, 1);
   QVERIFY(anuncio->state().invisible);
 
   EscribirEjemplo(v);
-  v.form.cmdCalcular->setFocus();
-  QTest::keyClick(v.form.cmdCalcular, Qt::Key_Space);
+  v.form.Buscar<QPushButton>("cmdCalcular")->setFocus();
+  QTest::keyClick(v.form.Buscar<QPushButton>("cmdCalcular"), Qt::Key_Space);
   QCOMPARE(v.informes, 1);
-  QCOMPARE(QApplication::focusWidget(), v.form.cmdCalcular);
+  QCOMPARE(QApplication::focusWidget(), v.form.Buscar<QPushButton>("cmdCalcular"));
   QVERIFY(!anuncio->state().invisible);
   QCOMPARE(anuncio->text(QAccessible::Name),
            "Velocidad 2,04 metros por segundo; área 4,91 centímetros cuadrados; pérdida por "
@@ -835,8 +870,8 @@ void Form1Test::resultadosDichosSinMoverElFoco() {
   QVERIFY(static_cast<QWidget*>(anuncio->object())->size().isEmpty());  // drawn as nothing
 
   v.Escribir("txtDiamComerc", "");
-  v.form.cmdCalcular->setFocus();
-  QTest::keyClick(v.form.cmdCalcular, Qt::Key_Space);
+  v.form.Buscar<QPushButton>("cmdCalcular")->setFocus();
+  QTest::keyClick(v.form.Buscar<QPushButton>("cmdCalcular"), Qt::Key_Space);
   QCOMPARE(v.informes, 2);
   QVERIFY(anuncio->state().invisible);
 }

@@ -1,13 +1,16 @@
 #include "window/Form1.h"
 
-#include <QLocale>
+#include <QLineEdit>
 #include <QMargins>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include "orden/OrdenCalcular.h"
 #include "window/CajaQt.h"
 #include "window/LugarVentana.h"
+#include "window/MarcaDecimal.h"
+#include "window/TablaControles.h"
 #include "window/Twips.h"
 
 namespace tramo {
@@ -30,15 +33,25 @@ Form1::Form1(QWidget* parent) : QWidget(parent), informeFallo_(MostrarInformeFal
   anuncio_ = new Anuncio(this);
   HacerAccesible();
 
-  connect(cmdCalcular, &QPushButton::clicked, this, &Form1::cmdCalcular_Click);
-  connect(cmdClose, &QPushButton::clicked, this, &Form1::cmdClose_Click);
+  connect(Buscar<QPushButton>("cmdCalcular"), &QPushButton::clicked, this,
+          &Form1::cmdCalcular_Click);
+  connect(Buscar<QPushButton>("cmdClose"), &QPushButton::clicked, this, &Form1::cmdClose_Click);
+}
+
+// The box that plays `parte` in CALCULAR, as the table says.
+QLineEdit* Form1::CajaDe(Parte parte) const {
+  const FilaControl* fila = FilaDe(parte);
+  Q_ASSERT(fila != nullptr);
+  return Buscar<QLineEdit>(fila->nombre);
 }
 
 void Form1::cmdCalcular_Click() {
-  CajaQt viscCinem(txtViscCinem), coefRugos(txtCoefRugos), perdMenores(txtPerdMenores),
-      longitud(txtLong), caudal(txtCaudal), diamComerc(txtDiamComerc);
-  CajaQt veloc(TXT_Veloc), areaTubo(TXT_AreaTubo), perdFricc(TXT_PerdFricc),
-      resPerdMenores(TXT_PerdMenores), perdTotal(TXT_PerdTotal);
+  CajaQt viscCinem(CajaDe(Parte::txtViscCinem)), coefRugos(CajaDe(Parte::txtCoefRugos)),
+      perdMenores(CajaDe(Parte::txtPerdMenores)), longitud(CajaDe(Parte::txtLong)),
+      caudal(CajaDe(Parte::txtCaudal)), diamComerc(CajaDe(Parte::txtDiamComerc));
+  CajaQt veloc(CajaDe(Parte::TXT_Veloc)), areaTubo(CajaDe(Parte::TXT_AreaTubo)),
+      perdFricc(CajaDe(Parte::TXT_PerdFricc)), resPerdMenores(CajaDe(Parte::TXT_PerdMenores)),
+      perdTotal(CajaDe(Parte::TXT_PerdTotal));
   const CajasTramo cajas{viscCinem, coefRugos, perdMenores, longitud,       caudal,   diamComerc,
                          veloc,     areaTubo,  perdFricc,   resPerdMenores, perdTotal};
 
@@ -50,12 +63,13 @@ void Form1::cmdCalcular_Click() {
 
   // The top of the event: the one place where a failed calculation is caught.
   try {
-    EjecutarCalcular(cajas, locale().decimalPoint().toStdString());
+    EjecutarCalcular(cajas, MarcaDecimal(this));
     // Heard at once, with the focus left where it is.
+    const auto texto = [](const CajaQt& caja) { return QString::fromStdString(caja.Texto()); };
     anuncio_->Decir(QString("Velocidad %1 metros por segundo; área %2 centímetros cuadrados; "
                             "pérdida por fricción %3 metros; por accesorios %4; total %5")
-                        .arg(TXT_Veloc->text(), TXT_AreaTubo->text(), TXT_PerdFricc->text(),
-                             TXT_PerdMenores->text(), TXT_PerdTotal->text()));
+                        .arg(texto(veloc), texto(areaTubo), texto(perdFricc), texto(resPerdMenores),
+                             texto(perdTotal)));
   } catch (const FalloAritmetico& fallo) {
     informeFallo_(this, fallo);
     // Without a window manager nobody hands the keyboard back once the report closes.

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 #include "core/FalloAritmetico.h"
 #include "window/Anuncio.h"
+#include "window/TablaControles.h"
 
 namespace tramo {
 
-// CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA: the application's only window. Its controls
-// carry the names they are known by, each also set as its objectName.
+// CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA: the application's only window. Its controls are
+// the rows of TablaControles.h, each with its name as its objectName.
 class Form1 : public QWidget {
  public:
   // Tells the user that a calculation failed; the window stays open afterwards.
@@ -25,38 +22,20 @@ class Form1 : public QWidget {
   // Replaces the modal report, for tests that must not block on it.
   void PonerInformeFallo(InformeFallo informe) { informeFallo_ = std::move(informe); }
 
-  QLabel* Label3;
-  QFrame* Shape2;
-  QLabel* Label4;
-  QFrame* Shape1;
-  QFrame* Frame2;
-  QFrame* Frame3;
-  QFrame* Frame1;
-  QLabel* Label1;
-  QLineEdit* txtViscCinem;
-  std::array<QLabel*, 12> Label2;
-  QLineEdit* txtCoefRugos;
-  QLineEdit* txtPerdMenores;
-  QLineEdit* txtLong;
-  QLineEdit* txtCaudal;
-  QLineEdit* txtDiamComerc;
-  QLineEdit* txtClase;
-  QLabel* Label6;
-  QLineEdit* txtAltura;
-  QLineEdit* TXT_DiamInt;
-  QLineEdit* TXT_PerdFricc;
-  QLineEdit* TXT_PerdMenores;
-  QLineEdit* TXT_PerdTotal;
-  QLineEdit* TXT_Veloc;
-  QLineEdit* TXT_AreaTubo;
-  QPushButton* cmdCalcular;
-  QPushButton* cmdClose;
+  // A control of the window by its name in the table (TablaControles.h); nullptr where the
+  // window has none of that name and class.
+  template <typename Control = QWidget>
+  Control* Buscar(const char* nombre) const {
+    return findChild<Control*>(QString::fromUtf8(nombre));
+  }
 
  private:
   void PrepararAccesible();  // Form1Accesible.cpp: before any control, how each is exposed
-  void CrearControles();     // Form1Controles.cpp: the control table
+  void CrearControles();     // Form1Controles.cpp: the controls, from the table
   void OrdenarFoco();        // Form1Foco.cpp: the order of the Tab key
   void HacerAccesible();     // Form1Accesible.cpp: what a screen reader says of each control
+
+  QLineEdit* CajaDe(Parte parte) const;
 
   void cmdCalcular_Click();
   void cmdClose_Click();

@@ -1,9 +1,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 
 #include "window/Anuncio.h"
 #include "window/CajaAccesible.h"
 #include "window/Form1.h"
+#include "window/TablaControles.h"
 
 // What a screen reader says of the window: the window as a window named by its caption; the
 // two frames as the parts named by their titles, said as the focus comes into them; each box
@@ -43,33 +45,17 @@ void Form1::PrepararAccesible() {
 }
 
 void Form1::HacerAccesible() {
-  Frame2->setAccessibleName("DATOS DEL TRAMO");
-  Frame3->setAccessibleName("RESULTADOS");
-
-  const struct {
-    QLabel* rotulo;
-    QLineEdit* caja;
-    const char* nombre;
-  } cajas[] = {
-      {Label1, txtViscCinem, "Viscosidad cinemática, en metros cuadrados por segundo"},
-      {Label2[0], txtCoefRugos, "Coeficiente de rugosidad, en metros"},
-      {Label2[1], txtPerdMenores, "Coeficiente de pérdidas menores por accesorios, sin unidades"},
-      {Label2[2], txtLong, "Longitud, en metros"},
-      {Label2[3], txtCaudal, "Caudal, en litros por segundo"},
-      {Label2[4], txtDiamComerc, "Diámetro, en milímetros"},
-      {Label2[5], txtClase, "Clase de la tubería, en megapascales"},
-      {Label6, txtAltura, "Diferencia de alturas entre los puntos, en metros"},
-      {Label2[6], TXT_DiamInt, "Diámetro interno, en milímetros"},
-      {Label2[7], TXT_PerdFricc, "Pérdida por fricción, en metros"},
-      {Label2[8], TXT_PerdMenores, "Pérdida por accesorios, en metros"},
-      {Label2[9], TXT_PerdTotal, "Pérdida total, en metros"},
-      {Label2[10], TXT_Veloc, "Velocidad, en metros por segundo"},
-      {Label2[11], TXT_AreaTubo, "Área del tubo, en centímetros cuadrados"},
-  };
-  for (const auto& [rotulo, caja, nombre] : cajas) {
-    rotulo->setBuddy(caja);
-    rotulo->setAccessibleName(QString::fromUtf8(nombre));
-    caja->setAccessibleName(QString::fromUtf8(nombre));
+  for (const FilaControl& fila : TablaControles) {
+    if (fila.hablado == nullptr)
+      continue;
+    const QString nombre = QString::fromUtf8(fila.hablado);
+    QWidget* control = Buscar(fila.nombre);
+    if (fila.rotulo != nullptr) {
+      auto* rotulo = Buscar<QLabel>(fila.rotulo);
+      rotulo->setBuddy(control);
+      rotulo->setAccessibleName(nombre);
+    }
+    control->setAccessibleName(nombre);
   }
 }
 

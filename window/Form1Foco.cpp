@@ -1,21 +1,27 @@
-#include <iterator>
+#include <algorithm>
+#include <vector>
 
 #include "window/Form1.h"
+#include "window/TablaControles.h"
 
 namespace tramo {
 
-// The Tab key goes down the data, through the class and the internal diameter, down the
-// results, to CERRAR and CALCULAR, and last to the height.
+// The Tab key goes through the controls by their place in the table's Tab column: down the
+// data, through the class and the internal diameter, down the results, to CERRAR and
+// CALCULAR, and last to the height. The first has the focus as the window opens.
 void Form1::OrdenarFoco() {
-  QWidget* const orden[] = {
-      txtViscCinem, txtCoefRugos, txtPerdMenores, txtLong,         txtCaudal,     txtDiamComerc,
-      txtClase,     TXT_DiamInt,  TXT_PerdFricc,  TXT_PerdMenores, TXT_PerdTotal, TXT_Veloc,
-      TXT_AreaTubo, cmdClose,     cmdCalcular,    txtAltura,
-  };
-  for (size_t i = 1; i < std::size(orden); ++i) {
-    setTabOrder(orden[i - 1], orden[i]);
+  std::vector<const FilaControl*> orden;
+  for (const FilaControl& fila : TablaControles) {
+    if (fila.tab > 0)
+      orden.push_back(&fila);
   }
-  txtViscCinem->setFocus();
+  std::sort(orden.begin(), orden.end(),
+            [](const FilaControl* a, const FilaControl* b) { return a->tab < b->tab; });
+  for (size_t i = 1; i < orden.size(); ++i) {
+    setTabOrder(Buscar(orden[i - 1]->nombre), Buscar(orden[i]->nombre));
+  }
+  if (!orden.empty())
+    Buscar(orden.front()->nombre)->setFocus();
 }
 
 }  // namespace tramo

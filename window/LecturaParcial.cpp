@@ -2,12 +2,12 @@
 
 #include <QEvent>
 #include <QGraphicsEffect>
-#include <QLocale>
 #include <QPainter>
 #include <QPolygon>
 #include <string>
 
 #include "orden/AvisoLectura.h"
+#include "window/MarcaDecimal.h"
 #include "window/NotasCaja.h"
 
 namespace tramo {
@@ -61,8 +61,7 @@ class Vigia : public QObject {
 
  private:
   void Leer() {
-    const std::string aviso =
-        AvisoLectura(caja_->text().toStdString(), caja_->locale().decimalPoint().toStdString());
+    const std::string aviso = AvisoLectura(caja_->text().toStdString(), MarcaDecimal(caja_));
     PonerNotaCaja(caja_, NotaCaja::Lectura, QString::fromStdString(aviso));
     // No effect at all where the whole text is read, so that the box is drawn as ever.
     const bool parcial = !aviso.empty();

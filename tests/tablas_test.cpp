@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "orden/TextoNumero.h"
+#include "tablas/Accesorios.h"
+#include "tablas/Centesimas.h"
+#include "tablas/Rugosidad.h"
+#include "tablas/TubosPlasticos.h"
+#include "tablas/ViscosidadAgua.h"
+
+namespace tramo {
+namespace {
+
+// The box reads back every value written into it as the number the row stands for.
+TEST(TablaRugosidad, CadaValorEsSusMilimetrosEnMetros) {
+  for (const RugosidadMaterial& fila : TablaRugosidad()) {
+    SCOPED_TRACE(std::string(fila.Material));
+    // Read, not divided: "0.046E-03" is the nearest double to 4.6E-05, 0.046 / 1000 is not.
+    EXPECT_EQ(LeerNumero(fila.Valor, "."), LeerNumero(std::string(fila.Milimetros) + "E-03", "."));
+    // Written as the box's own default ("1.5E-06"): the form MostrarNumero gives below 1E-04.
+    EXPECT_NE(fila.Valor.find("E-0"), std::string_view::npos);
+  }
+}
+
+TEST(TablaRugosidad, EntradaConLaMarcaDeLaVentana) {
+  const RugosidadMaterial& acero = TablaRugosidad()[2];
+  EXPECT_EQ(EntradaRugosidad(acero, ","), "Acero comercial, nuevo: 0,046 mm ± 30 %");
+  EXPECT_EQ(EntradaRugosidad(acero, "."), "Acero comercial, nuevo: 0.046 mm ± 30 %");
+}
+
+TEST(TablaViscosidadAgua, CadaCincoGradosDeCeroANoventa) {
+  std::vector<int> grados;
+  for (const ViscosidadAgua& fila : TablaViscosidadAgua())
+    grados.push_back(fila.Celsius);
+  std::vector<int> esperados;
+  for (int t = 0; t <= 90; t += 5)
+    esperados.push_back(t);
+  EXPECT_EQ(grados, esperados);
+}
+
+// Four significant digits as "d.dddE-0n", falling as the water warms.
+TEST(TablaViscosidadAgua, CuatroCifrasYDecreciente) {
+  double anterior = std::numeric_limits<double>::infinity();
+  for (const ViscosidadAgua& fila : TablaViscosidadAgua()) {
+    SCOPED_TRACE(fila.Celsius);
+    ASSERT_EQ(fila.Valor.size(), 9U);
+    EXPECT_EQ(fila.Valor.substr(1, 1), ".");
+    EXPECT_EQ(fila.Valor.substr(5, 3), "E-0");
+    const double nu = LeerNumero(fila.Valor, ".");
+    EXPECT_LT(nu, anterior);
+    anterior = nu;
+  }
+}
+
+TEST(TablaViscosidadAgua, EntradaConLaMarcaDeLaVentana) {
+  EXPECT_EQ(EntradaViscosidad(TablaViscosidadAgua()[4], ","), "20 °C: 1,003E-06 m²/s");
+}
+
+TEST(TextoCentesimas, ComoSeEscribeUnValor) {
+  const std::tuple<std::int64_t, const char*> casos[] = {
+      {0, "0"},
+      {5, "0.05"},
+      {50, "0.5"},
+      {100, "1"},
+      {235, "2.35"},
+      {1000, "10"},
+      {1010, "10.1"},
+      {-5, "-0.05"},
+      {-150, "-1.5"},
+      {21000, "210"},
+      {std::numeric_limits<std::int64_t>::min(), "-92233720368547758.08"},
+  };
+  for (const auto& [centesimas, texto] : casos)
+    EXPECT_EQ(TextoCentesimas(centesimas), texto) << centesimas;
+}
+
+TEST(SumaAccesorios, KPorCantidadExacta) {
+  const auto filas = TablaAccesorios();
+  std::vector<int> cantidades(filas.size(), 0);
+  EXPECT_EQ(TextoSumaAccesorios(cantidades), "0");
+
+  // An entrance, an exit, three flanged 90° elbows and an open gate valve:
+  // 0.5 + 1 + 3 × 0.3 + 0.15 = 2.55, which a sum of doubles gives as 2.5500000000000003.
+  const auto indice = [&filas](std::string_view nombre) {
+    const auto fila = std::find_if(filas.begin(), filas.end(),
+                                   [nombre](const Accesorio& a) { return a.Nombre == nombre; });
+    EXPECT_NE(fila, filas.end()) << nombre;
+    return static_cast<std::size_t>(fila - filas.begin());
+  };
+  cantidades[indice("Entrada desde depósito, arista viva")] = 1;
+  cantidades[indice("Salida a depósito")] = 1;
+  cantidades[indice("Codo de 90°, normal, con bridas")] = 3;
+  cantidades[indice("Válvula de compuerta, abierta")] = 1;
+  EXPECT_EQ(SumaAccesoriosCentesimas(cantidades), 255);
+  EXPECT_EQ(TextoSumaAccesorios(cantidades), "2.55");
+
+  // Fewer counts than rows: the missing ones count nothing.
+  const int soloLaPrimera[] = {2};
+  EXPECT_EQ(SumaAccesoriosCentesimas(soloLaPrimera), 2 * filas[0].KCentesimas);
+}
+
+TEST(TablaAccesorios, NombresDistintosYKPositivos) {
+  std::set<std::string_view> nombres;
+  for (const Accesorio& a : TablaAccesorios()) {
+    EXPECT_TRUE(nombres.insert(a.Nombre).second) << a.Nombre;
+    EXPECT_GT(a.KCentesimas, 0) << a.Nombre;
+  }
+}
+
+TEST(TubosPlasticos, DiametroInterior) {
+  const std::tuple<TuboPlastico, const char*> casos[] = {
+      {{"PVC-U", 110, 100, 42}, "101.6"},
+      {{"PE 100", 110, 160, 100}, "90"},
+      {{"PE 100", 20, 160, 20}, "16"},
+      {{"PVC-U", 63, 160, 47}, "53.6"},
+  };
+  for (const auto& [tubo, texto] : casos)
+    EXPECT_EQ(TextoDiametroInterior(tubo), texto) << tubo.DiametroNominal;
+  EXPECT_EQ(TextoDecimas(42), "4.2");
+  EXPECT_EQ(TextoPresionMPa(100), "1");
+  EXPECT_EQ(TextoPresionMPa(125), "1.25");
+  EXPECT_EQ(TextoPresionMPa(60), "0.6");
+}
+
+// What the dialog relies on: every row's material is listed, a (material, DN, PN) names one row,
+// the wall grows with the class, and the bore is positive.
+TEST(TubosPlasticos, FilasCoherentes) {
+  std::set<std::string_view> materiales;
+  for (const MaterialTubo& m : MaterialesTubo()) {
+    materiales.insert(m.Material);
+    EXPECT_FALSE(m.Norma.empty());
+  }
+  std::set<std::tuple<std::string_view, int, int>> vistas;
+  const TuboPlastico* anterior = nullptr;
+  for (const TuboPlastico& t : TablaTubosPlasticos()) {
+    SCOPED_TRACE(std::string(t.Material) + " " + std::to_string(t.DiametroNominal) + " " +
+                 std::to_string(t.PresionCentesimasMPa));
+    EXPECT_TRUE(materiales.count(t.Material));
+    EXPECT_TRUE(vistas.insert({t.Material, t.DiametroNominal, t.PresionCentesimasMPa}).second);
+    EXPECT_GT(DiametroInteriorDecimas(t), 0);
+    if (anterior && anterior->Material == t.Material &&
+        anterior->DiametroNominal == t.DiametroNominal) {
+      EXPECT_GT(t.PresionCentesimasMPa, anterior->PresionCentesimasMPa);
+      EXPECT_GE(t.EspesorDecimas, anterior->EspesorDecimas);
+    }
+    anterior = &t;
+  }
+}
+
+// The rows the standards print, as the program carries them (the script checks more).
+TEST(TubosPlasticos, FilasImpresasPorLasNormas) {
+  const std::tuple<std::string_view, int, int, int> impresas[] = {
+      {"PVC-U", 110, 100, 42},  {"PVC-U", 160, 100, 62},   {"PVC-U", 63, 160, 47},
+      {"PE 100", 110, 100, 66}, {"PE 100", 110, 160, 100}, {"PE 100", 20, 160, 20},
+  };
+  const auto tubos = TablaTubosPlasticos();
+  for (const auto& [material, dn, pn, e] : impresas) {
+    const auto fila = std::find_if(tubos.begin(), tubos.end(), [&](const TuboPlastico& t) {
+      return t.Material == material && t.DiametroNominal == dn && t.PresionCentesimasMPa == pn;
+    });
+    ASSERT_NE(fila, tubos.end()) << material << " " << dn;
+    EXPECT_EQ(fila->EspesorDecimas, e) << material << " " << dn;
+  }
+}
+
+}  // namespace
+}  // namespace tramo
