@@ -12,6 +12,7 @@
 #include "window/TablaControles.h"
 #include "window/TextoCortado.h"
 #include "window/Twips.h"
+#include "window/ayuda/MenuCaja.h"
 
 // Every control of the window, made from its row of the table: name, caption or initial text,
 // place and size in twips, back and text colours, font and alignment.
@@ -92,6 +93,8 @@ void Caja(QWidget* form, const FilaControl& fila) {
   // The boxes that CALCULAR reads say so when it would not read all their text.
   if (EsDato(fila.parte))
     SenalarLecturaParcial(caja);
+  if (fila.menu != nullptr)
+    AmpliarMenuContextual(caja, fila.menu);
 }
 
 // A frame without caption, drawn etched like the platform's group frames.

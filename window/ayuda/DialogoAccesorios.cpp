@@ -5,10 +5,26 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "window/ayuda/TextoConMarca.h"
 
 namespace tramo {
+
+namespace {
+
+// A valve's opening said in words: a screen reader says "1/4" as "1 barra 4".
+QString DichoEnPalabras(QString nombre) {
+  const std::pair<const char*, const char*> fracciones[] = {
+      {"1/4", "un cuarto"}, {"1/2", "la mitad"},    {"3/4", "tres cuartos"},
+      {"1/3", "un tercio"}, {"2/3", "dos tercios"},
+  };
+  for (const auto& [cifras, palabras] : fracciones)
+    nombre.replace(cifras, palabras);
+  return nombre;
+}
+
+}  // namespace
 
 DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar sumar,
                                      QWidget* parent)
@@ -16,22 +32,32 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
   setObjectName("DialogoAccesorios");
   setWindowTitle("Sumar accesorios");
 
+  // Two halves side by side, so that a long table fits a small screen; the Tab key goes down
+  // the first half, then down the second.
   auto* tabla = new QGridLayout;
-  tabla->addWidget(new QLabel("<b>Accesorio</b>"), 0, 0);
-  tabla->addWidget(new QLabel("<b>K</b>"), 0, 1, Qt::AlignRight);
-  tabla->addWidget(new QLabel("<b>Cantidad</b>"), 0, 2);
+  tabla->setHorizontalSpacing(12);
+  const int mitad = int(filas.size() + 1) / 2;
+  for (int columna : {0, 4}) {
+    if (columna > 0 && filas.size() < 2)
+      break;
+    tabla->addWidget(new QLabel("<b>Accesorio</b>"), 0, columna);
+    tabla->addWidget(new QLabel("<b>K</b>"), 0, columna + 1, Qt::AlignRight);
+    tabla->addWidget(new QLabel("<b>Cantidad</b>"), 0, columna + 2);
+  }
+  tabla->setColumnMinimumWidth(3, 24);
   for (int i = 0; i < filas.size(); ++i) {
     const FilaAccesorio& fila = filas[i];
+    const int renglon = 1 + i % mitad, columna = i < mitad ? 0 : 4;
     auto* nombre = new QLabel(fila.nombre);
     auto* cuenta = new QSpinBox;
     cuenta->setObjectName(QString("cuenta%1").arg(i));
     cuenta->setRange(0, 999);
     // Heard as the focus comes to the count: which fitting, and what each one adds.
-    cuenta->setAccessibleName(QString("%1, K %2").arg(fila.nombre, fila.k));
+    cuenta->setAccessibleName(QString("%1, K %2").arg(DichoEnPalabras(fila.nombre), fila.k));
     nombre->setBuddy(cuenta);
-    tabla->addWidget(nombre, i + 1, 0);
-    tabla->addWidget(new QLabel(fila.k), i + 1, 1, Qt::AlignRight);
-    tabla->addWidget(cuenta, i + 1, 2);
+    tabla->addWidget(nombre, renglon, columna);
+    tabla->addWidget(new QLabel(fila.k), renglon, columna + 1, Qt::AlignRight);
+    tabla->addWidget(cuenta, renglon, columna + 2);
     connect(cuenta, &QSpinBox::valueChanged, this, &DialogoAccesorios::Recalcular);
     cuentas_ << cuenta;
   }
@@ -66,7 +92,7 @@ void DialogoAccesorios::Recalcular() {
   for (const QSpinBox* cuenta : cuentas_)
     cuentas << cuenta->value();
   suma_ = sumar_(cuentas);
-  sumaVista_->setText(ConMarcaDecimal(suma_.toStdString(), locale()));
+  sumaVista_->setText(ConMarcaDecimal(suma_.toStdString(), this));
   anuncio_->Decir(QString("Suma %1").arg(sumaVista_->text()));
 }
 

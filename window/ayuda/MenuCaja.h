@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QMenu>
 #include <QString>
+
+class QLineEdit;
+class QMenu;
 
 namespace tramo {
 
