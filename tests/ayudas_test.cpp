@@ -7,12 +7,16 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
+#include "window/Form1.h"
+#include "window/Fuentes.h"
 #include "window/Traducciones.h"
 #include "window/ayuda/DialogoAccesorios.h"
 #include "window/ayuda/MenuCaja.h"
 
 using tramo::DialogoAccesorios;
+using tramo::Form1;
 
 namespace {
 
@@ -58,13 +62,27 @@ class AyudasTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(tramo::CargarTraduccionesQt(*qApp)); }
+  void initTestCase() {
+    tramo::RegistrarSustitutosFuentes();
+    QVERIFY(tramo::CargarTraduccionesQt(*qApp));
+    QLocale::setDefault(QLocale::c());
+  }
+  void cleanup() { QLocale::setDefault(QLocale::c()); }
 
   void menuAmpliado_data();
   void menuAmpliado();
   void unMenuPorPulsacion();
   void accesorios();
   void accesoriosCancelar();
+
+  void menusDeLasCajas_data();
+  void menusDeLasCajas();
+  void valorDelMenu_data();
+  void valorDelMenu();
+  void accesoriosEnKm_data();
+  void accesoriosEnKm();
+  void tuboEnDiametro_data();
+  void tuboEnDiametro();
 };
 
 void AyudasTest::menuAmpliado_data() {
@@ -191,6 +209,244 @@ void AyudasTest::accesoriosCancelar() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QCOMPARE(dialogo.result(), QDialog::Rejected);
   QVERIFY(!dialogo.isVisible());
+}
+
+namespace {
+
+// The calculator's window, shown and active, as a user finds it.
+struct Ventana {
+  Form1 form;
+
+  Ventana() {
+    form.PonerInformeFallo([](QWidget*, const tramo::FalloAritmetico&) {});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+  }
+
+  QLineEdit* Caja(const QString& nombre) { return form.Buscar<QLineEdit>(qPrintable(nombre)); }
+
+  QStringList Textos() {
+    QStringList textos;
+    for (const QLineEdit* caja : form.findChildren<QLineEdit*>())
+      textos << caja->objectName() + "=" + caja->text();
+    return textos;
+  }
+};
+
+void AbrirMenu(QLineEdit* caja, const QString& tecla) {
+  caja->setFocus();
+  if (tecla == "Menú")
+    QTest::keyClick(caja, Qt::Key_Menu);
+  else
+    QTest::keyClick(caja, Qt::Key_F10, Qt::ShiftModifier);
+}
+
+// Runs `rellenar` on the modal dialog as soon as it is up, with the keyboard in it. A dialog
+// that does not take the keyboard is closed untouched, for the test to fail on what it left.
+void AlAbrirseDialogo(std::function<void(QDialog*)> rellenar) {
+  QTimer::singleShot(0, [rellenar] {
+    auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialogo == nullptr)
+      return;
+    // The offscreen platform activates only the windows it is told to.
+    QApplication::setActiveWindow(dialogo);
+    if (QTest::qWaitForWindowActive(dialogo) && dialogo->isAncestorOf(QApplication::focusWidget()))
+      rellenar(dialogo);
+    else
+      dialogo->reject();
+  });
+}
+
+}  // namespace
+
+void AyudasTest::menusDeLasCajas_data() {
+  QTest::addColumn<QStringList>("anadido");  // below the line edit's own entries
+  const QStringList nada;
+  // clang-format off
+  QTest::newRow("txtViscCinem")    << QStringList{"-", "Agua a…"};
+  QTest::newRow("txtCoefRugos")    << QStringList{"-", "Rugosidad típica"};
+  QTest::newRow("txtPerdMenores")  << QStringList{"-", "Sumar accesorios…"};
+  QTest::newRow("txtLong")         << nada;
+  QTest::newRow("txtCaudal")       << nada;
+  QTest::newRow("txtDiamComerc")   << QStringList{"-", "Tubo comercial…"};
+  QTest::newRow("txtClase")        << nada;
+  QTest::newRow("txtAltura")       << nada;
+  QTest::newRow("TXT_DiamInt")     << nada;
+  QTest::newRow("TXT_PerdFricc")   << nada;
+  // clang-format on
+}
+
+// Each box's menu, opened from the keyboard as the platform opens it for the Menu key: the line
+// edit's own, and below it what that box offers.
+void AyudasTest::menusDeLasCajas() {
+  QFETCH(QStringList, anadido);
+  Ventana v;
+  QLineEdit* caja = v.Caja(QTest::currentDataTag());
+  caja->setFocus();
+  QStringList entradas;
+  QTimer::singleShot(0, [&] {
+    if (QMenu* menu = MenuAbierto()) {
+      entradas = Entradas(menu);
+      menu->close();
+    }
+  });
+  QContextMenuEvent teclado(QContextMenuEvent::Keyboard, QPoint(), caja->mapToGlobal(QPoint()));
+  QApplication::sendEvent(caja, &teclado);
+  QTRY_VERIFY(!entradas.isEmpty());
+  QCOMPARE(entradas.mid(entradas.indexOf("Seleccionar todo") + 1), anadido);
+}
+
+void AyudasTest::valorDelMenu_data() {
+  QTest::addColumn<QLocale>("region");
+  QTest::addColumn<QString>("caja");
+  QTest::addColumn<QString>("tecla");
+  QTest::addColumn<QString>("menu");
+  QTest::addColumn<QString>("entrada");  // how it begins
+  QTest::addColumn<QString>("valor");
+  const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
+  // clang-format off
+  QTest::newRow("acero comercial")  << c  << "txtCoefRugos" << "Menú"      << "Rugosidad típica" << "Acero comercial, nuevo: 0.046 mm ± 30 %" << "4.6E-05";
+  QTest::newRow("galvanizado, es")  << es << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica" << "Hierro galvanizado, nuevo: 0,15 mm"      << "1.5E-04";
+  QTest::newRow("madera, la última") << c << "txtCoefRugos" << "Menú"      << "Rugosidad típica" << "Madera, duelas: 0.5 mm"                  << "5E-04";
+  QTest::newRow("agua a 0 °C")      << c  << "txtViscCinem" << "Mayús+F10" << "Agua a…"          << "0 °C: 1.792E-06"                         << "1.792E-06";
+  QTest::newRow("agua a 20 °C, es") << es << "txtViscCinem" << "Menú"      << "Agua a…"          << "20 °C: 1,003E-06"                        << "1.003E-06";
+  QTest::newRow("agua a 90 °C")     << c  << "txtViscCinem" << "Menú"      << "Agua a…"          << "90 °C: 3.255E-07"                        << "3.255E-07";
+  // clang-format on
+}
+
+// A typical value chosen from the keyboard: the entry says the value with the region's mark,
+// the box gets it written as its default is, the focus stays in the box, Ctrl+Z brings back
+// the old text, and no other box changes.
+void AyudasTest::valorDelMenu() {
+  QFETCH(QLocale, region);
+  QFETCH(QString, caja);
+  QFETCH(QString, tecla);
+  QFETCH(QString, menu);
+  QFETCH(QString, entrada);
+  QFETCH(QString, valor);
+  QLocale::setDefault(region);
+
+  Ventana v;
+  QLineEdit* dato = v.Caja(caja);
+  const QString antes = dato->text();
+  QStringList otras = v.Textos();
+  AbrirMenu(dato, tecla);
+  QVERIFY(ElegirConTeclas(menu));
+  const QStringList entradas = MenuAbierto() ? Entradas(MenuAbierto()) : QStringList();
+  QVERIFY2(ElegirConTeclas(entrada), qPrintable(entradas.join(" | ")));
+
+  QCOMPARE(dato->text(), valor);
+  QCOMPARE(QApplication::focusWidget(), dato);
+  otras.replaceInStrings(QRegularExpression("^" + caja + "=.*"), caja + "=" + valor);
+  QCOMPARE(v.Textos(), otras);
+  QTest::keyClick(dato, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(dato->text(), antes);
+}
+
+void AyudasTest::accesoriosEnKm_data() {
+  QTest::addColumn<QLocale>("region");
+  QTest::addColumn<bool>("aceptar");
+  QTest::addColumn<QString>("vista");  // the sum the dialog shows
+  QTest::addColumn<QString>("km");
+  const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
+  QTest::newRow("aceptar") << c << true << "3.4"
+                           << "3.4";
+  QTest::newRow("aceptar, es") << es << true << "3,4"
+                               << "3.4";
+  QTest::newRow("cancelar") << c << false << "3.4"
+                            << "2";
+}
+
+// The fittings counted from the keyboard: a reentrant entrance (K 0.8), two flanged 90° elbows
+// (K 0.3), one screwed tee's branch (K 2), and an open globe valve (K 10) counted and taken
+// back: 0.8 + 0.6 + 2 = 3.4. "Aceptar" writes the sum over what was typed, and Ctrl+Z brings
+// that back; "Cancelar" leaves it.
+void AyudasTest::accesoriosEnKm() {
+  QFETCH(QLocale, region);
+  QFETCH(bool, aceptar);
+  QFETCH(QString, vista);
+  QFETCH(QString, km);
+  QLocale::setDefault(region);
+
+  Ventana v;
+  QLineEdit* caja = v.Caja("txtPerdMenores");
+  caja->setFocus();
+  QTest::keyClicks(caja, "2");
+  QString vistaDialogo;
+  AlAbrirseDialogo([&](QDialog* dialogo) {
+    auto teclas = [](Qt::Key tecla, int veces) {
+      for (int i = 0; i < veces; ++i)
+        QTest::keyClick(QApplication::focusWidget(), tecla);
+    };
+    teclas(Qt::Key_Up, 1);   // Entrada desde depósito, reentrante: 1
+    teclas(Qt::Key_Tab, 5);  // Codo de 90°, normal, con bridas
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    teclas(Qt::Key_Tab, 11);  // Te, derivación, roscada
+    teclas(Qt::Key_Up, 2);
+    teclas(Qt::Key_Down, 1);
+    teclas(Qt::Key_Tab, 2);  // Válvula de globo, abierta
+    teclas(Qt::Key_Up, 1);
+    teclas(Qt::Key_Down, 1);
+    vistaDialogo = dialogo->findChild<QLabel*>("suma")->text();
+    teclas(aceptar ? Qt::Key_Return : Qt::Key_Escape, 1);
+  });
+  AbrirMenu(caja, "Menú");
+  QVERIFY(ElegirConTeclas("Sumar accesorios"));
+
+  QCOMPARE(vistaDialogo, vista);
+  QCOMPARE(caja->text(), km);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  QTRY_COMPARE(QApplication::focusWidget(), caja);
+  QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(caja->text(), aceptar ? "2" : "");
+}
+
+void AyudasTest::tuboEnDiametro_data() {
+  QTest::addColumn<QLocale>("region");
+  QTest::addColumn<int>("material");   // times Down in the material's list
+  QTest::addColumn<QString>("vista");  // the bore the dialog shows
+  QTest::addColumn<QString>("diametro");
+  const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
+  // DN 110, 1 MPa: PVC-U's wall 4.2 mm (EN ISO 1452-2, S 12.5), PE 100's 6.6 mm (EN 12201-2,
+  // SDR 17).
+  QTest::newRow("PVC-U 110 1 MPa") << c << 0 << "101.6"
+                                   << "101.6";
+  QTest::newRow("PVC-U 110 1 MPa, es") << es << 0 << "101,6"
+                                       << "101.6";
+  QTest::newRow("PE 100 110 1 MPa") << c << 1 << "96.8"
+                                    << "96.8";
+}
+
+// A commercial pipe chosen from the keyboard: its bore goes into the diameter box and nothing
+// into the class or internal-diameter boxes.
+void AyudasTest::tuboEnDiametro() {
+  QFETCH(QLocale, region);
+  QFETCH(int, material);
+  QFETCH(QString, vista);
+  QFETCH(QString, diametro);
+  QLocale::setDefault(region);
+
+  Ventana v;
+  QStringList otras = v.Textos();
+  QString vistaDialogo;
+  AlAbrirseDialogo([&](QDialog* dialogo) {
+    for (int i = 0; i < material; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "110");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    vistaDialogo = dialogo->findChild<QLineEdit*>("interior")->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  AbrirMenu(v.Caja("txtDiamComerc"), "Mayús+F10");
+  QVERIFY(ElegirConTeclas("Tubo comercial"));
+
+  QCOMPARE(vistaDialogo, vista);
+  otras.replaceInStrings("txtDiamComerc=", "txtDiamComerc=" + diametro);
+  QCOMPARE(v.Textos(), otras);
+  QTRY_COMPARE(QApplication::focusWidget(), v.Caja("txtDiamComerc"));
 }
 
 QTEST_MAIN(AyudasTest)

@@ -96,4 +96,10 @@ void DialogoAccesorios::Recalcular() {
   anuncio_->Decir(QString("Suma %1").arg(sumaVista_->text()));
 }
 
+// Without a window manager a new window does not get the keyboard by itself.
+void DialogoAccesorios::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  activateWindow();
+}
+
 }  // namespace tramo

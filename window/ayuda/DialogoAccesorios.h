@@ -30,6 +30,9 @@ class DialogoAccesorios : public QDialog {
 
   QString Suma() const { return suma_; }
 
+ protected:
+  void showEvent(QShowEvent* evento) override;
+
  private:
   void Recalcular();
 

@@ -126,4 +126,10 @@ void DialogoTubo::MostrarInterior() {
   escrito_.clear();
 }
 
+// Without a window manager a new window does not get the keyboard by itself.
+void DialogoTubo::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  activateWindow();
+}
+
 }  // namespace tramo

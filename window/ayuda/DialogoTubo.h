@@ -21,6 +21,9 @@ class DialogoTubo : public QDialog {
 
   QString DiametroInterior() const { return escrito_; }
 
+ protected:
+  void showEvent(QShowEvent* evento) override;
+
  private:
   void LlenarDiametros();
   void LlenarClases();

@@ -44,14 +44,14 @@ class AbridorMenu : public QObject {
   void Abrir(const QPoint& donde) {
     if (abierto_ != nullptr && abierto_->isVisible())
       return;
-    QMenu* menu = caja_->createStandardContextMenu();
-    // Gone once closed, however it closes; after the chosen entry has done its work, which a
-    // modal dialog opened by it does not change (a nested loop runs no deferred deletion).
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    menu->addSeparator();
-    anadir_(*menu, *caja_);
-    abierto_ = menu;
-    menu->popup(donde);
+    // The last menu lives on, hidden, until the next one opens: an entry may open a modal
+    // dialog, and a nested event loop may run a deferred deletion while the menu that
+    // triggered it is still at work on the stack.
+    delete abierto_.data();
+    abierto_ = caja_->createStandardContextMenu();
+    abierto_->addSeparator();
+    anadir_(*abierto_, *caja_);
+    abierto_->popup(donde);
   }
 
   QLineEdit* caja_;

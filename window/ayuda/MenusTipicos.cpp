@@ -29,6 +29,13 @@ void Entrada(QMenu* menu, const std::string& texto, std::string_view valor, QLin
                   [&caja, valor = Texto(valor)] { PonerValor(&caja, valor); });
 }
 
+// Once a dialog closes, the keyboard goes back to the box it was opened from; without a window
+// manager nobody hands it back to the window.
+void DevolverTeclado(QLineEdit& caja) {
+  caja.window()->activateWindow();
+  caja.setFocus();
+}
+
 }  // namespace
 
 void MenuRugosidad(QMenu& menu, QLineEdit& caja) {
@@ -59,7 +66,7 @@ void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
         caja.window());
     if (dialogo.exec() == QDialog::Accepted)
       PonerValor(&caja, dialogo.Suma());
-    caja.setFocus();
+    DevolverTeclado(caja);
   });
 }
 
@@ -68,7 +75,7 @@ void MenuTuboComercial(QMenu& menu, QLineEdit& caja) {
     DialogoTubo dialogo(caja.window());
     if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty())
       PonerValor(&caja, dialogo.DiametroInterior());
-    caja.setFocus();
+    DevolverTeclado(caja);
   });
 }
 
