@@ -1,6 +1,7 @@
 #include "core/Flujo.h"
 
 #include "core/Constantes.h"
+#include "core/FalloAritmetico.h"
 #include "core/Real.h"
 
 namespace tramo {
@@ -9,8 +10,8 @@ void CalcularFlujo(const DatosTramo& datos, ResultadosTramo& resultados) {
   const Real D = datos.DiamComerc;
   const Real Q = datos.Caudal;
 
-  const Real A = (Pi * Cuadrado(D)) / 4;
-  const Real V = Q / A;
+  const Real A = EnPaso(PasoCalculo::AreaTubo, [&]() -> Real { return (Pi * Cuadrado(D)) / 4; });
+  const Real V = EnPaso(PasoCalculo::Veloc, [&]() -> Real { return Q / A; });
 
   resultados.AreaTubo = A.Valor();
   resultados.Veloc = V.Valor();

@@ -34,10 +34,10 @@ struct CajasTramo {
 
 // Reads the six data boxes, with the point or the given decimal mark, computes the section, and
 // writes velocity and area, then the three losses, each rounded to hundredths and shown with the
-// given decimal mark. Throws
-// FalloAritmetico where the arithmetic fails: the boxes written before stay, and the result
-// boxes that this press did not reach are left empty, so that no result of an earlier press
-// stands beside the new data.
+// given decimal mark. Throws FalloAritmetico where the arithmetic fails, as a FalloTramo
+// (orden/InformeFallo.h) that also carries the step and the values read: the boxes written
+// before stay, and the result boxes that this press did not reach are left empty, so that no
+// result of an earlier press stands beside the new data.
 void EjecutarCalcular(const CajasTramo& cajas, std::string_view marcaDecimal);
 
 }  // namespace tramo

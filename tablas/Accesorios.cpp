@@ -8,12 +8,16 @@ namespace tramo {
 
 const std::string_view FuenteAccesorios =
     "B. R. Munson, D. F. Young, T. H. Okiishi, W. W. Huebsch, Fundamentals of Fluid Mechanics, "
-    "6.ª ed. (Wiley, 2009), tabla 8.2: coeficientes de pérdida de los componentes de tuberías";
+    "6.ª ed. (Wiley, 2009), sección 8.4.2, pérdidas menores: la tabla 8.2, coeficientes de "
+    "pérdida de los componentes de tuberías, y las entradas y la salida de las figuras de esa "
+    "sección";
 
 namespace {
 
-// Row by row as the book's table, K × 100; the backward flow of a check valve (K infinite)
-// is left out.
+// Row by row as the book gives them, K × 100: the entrances and the exit from the figures of its
+// section on minor losses, the rest from its table 8.2, in its order. The backward flow of a
+// check valve (K infinite) is left out. Fractions are in words, which a screen reader says as
+// written.
 constexpr Accesorio Filas[] = {
     {"Entrada desde depósito, reentrante", 80},
     {"Entrada desde depósito, arista viva", 50},
@@ -36,13 +40,13 @@ constexpr Accesorio Filas[] = {
     {"Válvula de globo, abierta", 1000},
     {"Válvula de ángulo, abierta", 200},
     {"Válvula de compuerta, abierta", 15},
-    {"Válvula de compuerta, cerrada 1/4", 26},
-    {"Válvula de compuerta, cerrada 1/2", 210},
-    {"Válvula de compuerta, cerrada 3/4", 1700},
+    {"Válvula de compuerta, cerrada un cuarto", 26},
+    {"Válvula de compuerta, cerrada a la mitad", 210},
+    {"Válvula de compuerta, cerrada tres cuartos", 1700},
     {"Válvula de retención de clapeta, flujo directo", 200},
     {"Válvula de bola, abierta", 5},
-    {"Válvula de bola, cerrada 1/3", 550},
-    {"Válvula de bola, cerrada 2/3", 21000},
+    {"Válvula de bola, cerrada un tercio", 550},
+    {"Válvula de bola, cerrada dos tercios", 21000},
 };
 
 }  // namespace

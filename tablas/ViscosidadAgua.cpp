@@ -22,7 +22,6 @@ std::string EntradaViscosidad(const ViscosidadAgua& fila, std::string_view marca
     else
       entrada += c;
   }
-  entrada += " m²/s";
   return entrada;
 }
 

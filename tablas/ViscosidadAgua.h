@@ -19,7 +19,8 @@ extern const std::string_view FuenteViscosidad;
 // From 0 °C to 90 °C, rising.
 std::span<const ViscosidadAgua> TablaViscosidadAgua();
 
-// The menu entry: "20 °C: 1,003E-06 m²/s", with the given decimal mark.
+// The menu entry: "20 °C: 1,003E-06", with the given decimal mark. No unit: the box's is m²/s,
+// and a screen reader would say the slash.
 std::string EntradaViscosidad(const ViscosidadAgua& fila, std::string_view marcaDecimal);
 
 }  // namespace tramo

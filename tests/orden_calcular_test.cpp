@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/FalloAritmetico.h"
+#include "orden/InformeFallo.h"
 #include "orden/OrdenCalcular.h"
 #include "tests/Fallos.h"
 
@@ -57,6 +58,18 @@ class Ventana {
       Calcular(".");
     } catch (const FalloAritmetico& fallo) {
       return fallo.Tipo();
+    }
+    ADD_FAILURE() << "CALCULAR did not fail; it showed " << ::testing::PrintToString(Resultados());
+    return {};
+  }
+
+  // Runs CALCULAR and gives its failure's report under the decimal mark; it fails the test if
+  // there is none.
+  tramo::TextoInforme InformeAlFallar(std::string_view marca) {
+    try {
+      Calcular(marca);
+    } catch (const FalloAritmetico& fallo) {
+      return tramo::RedactarInformeFallo(fallo, marca);
     }
     ADD_FAILURE() << "CALCULAR did not fail; it showed " << ::testing::PrintToString(Resultados());
     return {};
@@ -168,13 +181,15 @@ TEST(CalcularOtraVez, ConLosMismosDatosVuelveAEscribirLoMismo) {
 
 // ---------------------------------------------------------------------------------------------
 // Presses that fail: the boxes written before the failure keep their new text, the rest are
-// empty, and no result of the earlier press is left beside the new data.
+// empty, and no result of an earlier press is left beside the new data. The report names the
+// kind, the step and the boxes that step reads, with what was read from them (under a comma).
 
 struct CasoFallo {
   const char* nombre;
   std::vector<std::pair<Dato, const char*>> tecleado;  // changes to the example's data
   TipoFallo tipo;
   Textos resultados;
+  const char* informe;  // the report's message, under a comma
 };
 
 void PrintTo(const CasoFallo& caso, std::ostream* os) {
@@ -199,56 +214,172 @@ TEST_P(CalcularFalla, DejaVaciasLasCajasQueNoAlcanzo) {
   ventana_.ExpectDatosIntactos(tecleados);
 }
 
+TEST_P(CalcularFalla, InformaDelPasoYDeLoLeido) {
+  for (const auto& [dato, texto] : GetParam().tecleado)
+    ventana_.Teclear(dato, texto);
+
+  const tramo::TextoInforme informe = ventana_.InformeAlFallar(",");
+
+  EXPECT_EQ(informe.Titulo, "Error de cálculo");
+  EXPECT_EQ(informe.Mensaje, GetParam().informe);
+  // A screen reader speaks the symbols of the captions ("barra"): the spoken report has none.
+  EXPECT_EQ(informe.MensajeHablado.find_first_of("[]/="), std::string::npos)
+      << informe.MensajeHablado;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, CalcularFalla,
     ::testing::Values(
         // No diameter: the area is zero and the velocity divides by it.
-        CasoFallo{"DiametroVacio", {{Diam, ""}}, TipoFallo::DivisionPorCero, {}},
-        CasoFallo{"DiametroCero", {{Diam, "0"}}, TipoFallo::DivisionPorCero, {}},
-        CasoFallo{"DiametroEnLetras", {{Diam, "abc"}}, TipoFallo::DivisionPorCero, {}},
+        CasoFallo{"DiametroVacio",
+                  {{Diam, ""}},
+                  TipoFallo::DivisionPorCero,
+                  {},
+                  "No se pudo calcular el tramo: División por cero al calcular la velocidad. "
+                  "Revise el caudal (1 l/s) y el diámetro (0 mm)"},
+        CasoFallo{"DiametroCero",
+                  {{Diam, "0"}},
+                  TipoFallo::DivisionPorCero,
+                  {},
+                  "No se pudo calcular el tramo: División por cero al calcular la velocidad. "
+                  "Revise el caudal (1 l/s) y el diámetro (0 mm)"},
+        CasoFallo{"DiametroEnLetras",
+                  {{Diam, "abc"}},
+                  TipoFallo::DivisionPorCero,
+                  {},
+                  "No se pudo calcular el tramo: División por cero al calcular la velocidad. "
+                  "Revise el caudal (1 l/s) y el diámetro (0 mm)"},
+        // The report shows what was read, as a result is shown, not what was typed.
+        CasoFallo{"LoLeidoNoLoTecleado",
+                  {{Diam, " 0abc"}, {Caudal, "2,50"}},
+                  TipoFallo::DivisionPorCero,
+                  {},
+                  "No se pudo calcular el tramo: División por cero al calcular la velocidad. "
+                  "Revise el caudal (2,5 l/s) y el diámetro (0 mm)"},
         // So small that its square is no longer a double above zero.
-        CasoFallo{"DiametroDiminuto", {{Diam, "1e-160"}}, TipoFallo::DivisionPorCero, {}},
+        CasoFallo{"DiametroDiminuto",
+                  {{Diam, "1e-160"}},
+                  TipoFallo::DivisionPorCero,
+                  {},
+                  "No se pudo calcular el tramo: División por cero al calcular la velocidad. "
+                  "Revise el caudal (1 l/s) y el diámetro (1E-160 mm)"},
+        // So large that its square is beyond the doubles: the area's own step.
+        CasoFallo{"DiametroEnorme",
+                  {{Diam, "1e160"}},
+                  TipoFallo::Desbordamiento,
+                  {},
+                  "No se pudo calcular el tramo: Desbordamiento al calcular el área. "
+                  "Revise el diámetro (1E+160 mm)"},
         // A negative diameter gives a proper area, but the friction loss takes its root.
         CasoFallo{"DiametroNegativo",
                   {{Diam, "-25"}},
                   TipoFallo::RaizNegativa,
-                  {"2.04", "4.91", "", "", ""}},
+                  {"2.04", "4.91", "", "", ""},
+                  "No se pudo calcular el tramo: Raíz cuadrada de un número negativo al calcular "
+                  "la pérdida por fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), el "
+                  "coeficiente de rugosidad (1,5E-06 m), la longitud (10 m), el caudal (1 l/s) y "
+                  "el diámetro (-25 mm)"},
         // No flow: the friction-loss estimate falls to zero and the next one divides by it.
-        CasoFallo{
-            "CaudalCero", {{Caudal, "0"}}, TipoFallo::DivisionPorCero, {"0", "4.91", "", "", ""}},
-        CasoFallo{
-            "CaudalVacio", {{Caudal, ""}}, TipoFallo::DivisionPorCero, {"0", "4.91", "", "", ""}},
+        CasoFallo{"CaudalCero",
+                  {{Caudal, "0"}},
+                  TipoFallo::DivisionPorCero,
+                  {"0", "4.91", "", "", ""},
+                  "No se pudo calcular el tramo: División por cero al calcular la pérdida por "
+                  "fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), el coeficiente de "
+                  "rugosidad (1,5E-06 m), la longitud (10 m), el caudal (0 l/s) y el diámetro "
+                  "(25 mm)"},
+        CasoFallo{"CaudalVacio",
+                  {{Caudal, ""}},
+                  TipoFallo::DivisionPorCero,
+                  {"0", "4.91", "", "", ""},
+                  "No se pudo calcular el tramo: División por cero al calcular la pérdida por "
+                  "fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), el coeficiente de "
+                  "rugosidad (1,5E-06 m), la longitud (10 m), el caudal (0 l/s) y el diámetro "
+                  "(25 mm)"},
         CasoFallo{"LongitudCero",
                   {{Long, "0"}},
                   TipoFallo::DivisionPorCero,
-                  {"2.04", "4.91", "", "", ""}},
+                  {"2.04", "4.91", "", "", ""},
+                  "No se pudo calcular el tramo: División por cero al calcular la pérdida por "
+                  "fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), el coeficiente de "
+                  "rugosidad (1,5E-06 m), la longitud (0 m), el caudal (1 l/s) y el diámetro "
+                  "(25 mm)"},
         CasoFallo{"LongitudVacia",
                   {{Long, ""}},
                   TipoFallo::DivisionPorCero,
-                  {"2.04", "4.91", "", "", ""}},
+                  {"2.04", "4.91", "", "", ""},
+                  "No se pudo calcular el tramo: División por cero al calcular la pérdida por "
+                  "fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), el coeficiente de "
+                  "rugosidad (1,5E-06 m), la longitud (0 m), el caudal (1 l/s) y el diámetro "
+                  "(25 mm)"},
         CasoFallo{"LongitudNegativa",
                   {{Long, "-10"}},
                   TipoFallo::RaizNegativa,
-                  {"2.04", "4.91", "", "", ""}},
+                  {"2.04", "4.91", "", "", ""},
+                  "No se pudo calcular el tramo: Raíz cuadrada de un número negativo al calcular "
+                  "la pérdida por fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), el "
+                  "coeficiente de rugosidad (1,5E-06 m), la longitud (-10 m), el caudal (1 l/s) y "
+                  "el diámetro (25 mm)"},
         // A perfectly smooth wall and no viscosity: Colebrook–White's logarithm of zero.
         CasoFallo{"SinRugosidadNiViscosidad",
                   {{Visc, "0"}, {Rugos, "0"}},
                   TipoFallo::LogaritmoNoPositivo,
-                  {"2.04", "4.91", "", "", ""}},
+                  {"2.04", "4.91", "", "", ""},
+                  "No se pudo calcular el tramo: Logaritmo de un número no positivo al calcular "
+                  "la pérdida por fricción. Revise la viscosidad cinemática (0 m²/s), el "
+                  "coeficiente de rugosidad (0 m), la longitud (10 m), el caudal (1 l/s) y el "
+                  "diámetro (25 mm)"},
+        // A viscous liquid creeping through the pipe: far below the turbulent range, the
+        // iteration reaches its bound. The report says why instead of repeating the step.
+        CasoFallo{"SinConvergencia",
+                  {{Visc, "1E-03"}, {Long, "100"}, {Caudal, "0.1"}},
+                  TipoFallo::NoConverge,
+                  {"0.2", "4.91", "", "", ""},
+                  "No se pudo calcular el tramo: La pérdida por fricción no converge. El flujo "
+                  "está probablemente muy lejos del régimen turbulento para el que sirve el "
+                  "método de cálculo. Revise la viscosidad cinemática (0,001 m²/s), el "
+                  "coeficiente de rugosidad (1,5E-06 m), la longitud (100 m), el caudal "
+                  "(0,1 l/s) y el diámetro (25 mm)"},
         // Each result below is finite, but not a hundred times over: it overflows while being
-        // rounded for its box, and no infinity is ever shown.
+        // rounded for its box, and no infinity is ever shown. The rounding is its result's step.
         CasoFallo{"VelocidadDesbordaAlRedondear",  // V ≈ 2.04E+306 m/s
                   {{Caudal, "1e306"}},
                   TipoFallo::Desbordamiento,
-                  {}},
+                  {},
+                  "No se pudo calcular el tramo: Desbordamiento al calcular la velocidad. "
+                  "Revise el caudal (1E+306 l/s) y el diámetro (25 mm)"},
         CasoFallo{"AreaDesbordaAlRedondear",  // A ≈ 7.85E+307 cm²
                   {{Diam, "1e155"}},
                   TipoFallo::Desbordamiento,
-                  {"0", "", "", "", ""}},
+                  {"0", "", "", "", ""},
+                  "No se pudo calcular el tramo: Desbordamiento al calcular el área. "
+                  "Revise el diámetro (1E+155 mm)"},
+        // V ≈ 1E+150 m/s through a wall so rough, for so tiny a viscosity, that the first
+        // estimate is already final: hf ≈ 1E+307 m.
+        CasoFallo{"PerdidaFriccionDesbordaAlRedondear",
+                  {{Visc, "1e-20"}, {Caudal, "4.909e149"}, {Long, "4.5e8"}},
+                  TipoFallo::Desbordamiento,
+                  {"1E+150", "4.91", "", "", ""},
+                  "No se pudo calcular el tramo: Desbordamiento al calcular la pérdida por "
+                  "fricción. Revise la viscosidad cinemática (1E-20 m²/s), el coeficiente de "
+                  "rugosidad (1,5E-06 m), la longitud (450000000 m), el caudal (4,909E+149 l/s) "
+                  "y el diámetro (25 mm)"},
         CasoFallo{"PerdidaMenorDesbordaAlRedondear",  // hm ≈ 2.12E+306 m
                   {{Km, "1e307"}},
                   TipoFallo::Desbordamiento,
-                  {"2.04", "4.91", "1.78", "", ""}}),
+                  {"2.04", "4.91", "1.78", "", ""},
+                  "No se pudo calcular el tramo: Desbordamiento al calcular la pérdida por "
+                  "accesorios. Revise el coeficiente de pérdidas menores (1E+307), el caudal "
+                  "(1 l/s) y el diámetro (25 mm)"},
+        // hf ≈ 1.75E+308 m and hm ≈ 7.6E+306 m are doubles; their sum is not.
+        CasoFallo{"PerdidaTotalDesborda",
+                  {{Visc, "1e-20"}, {Caudal, "4.909e149"}, {Long, "7.9e9"}, {Km, "1.5e8"}},
+                  TipoFallo::Desbordamiento,
+                  {"1E+150", "4.91", "", "", ""},
+                  "No se pudo calcular el tramo: Desbordamiento al calcular la pérdida total. "
+                  "Revise la viscosidad cinemática (1E-20 m²/s), el coeficiente de rugosidad "
+                  "(1,5E-06 m), el coeficiente de pérdidas menores (150000000), la longitud "
+                  "(7900000000 m), el caudal (4,909E+149 l/s) y el diámetro (25 mm)"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

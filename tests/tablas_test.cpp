@@ -60,7 +60,7 @@ TEST(TablaViscosidadAgua, CuatroCifrasYDecreciente) {
 }
 
 TEST(TablaViscosidadAgua, EntradaConLaMarcaDeLaVentana) {
-  EXPECT_EQ(EntradaViscosidad(TablaViscosidadAgua()[4], ","), "20 °C: 1,003E-06 m²/s");
+  EXPECT_EQ(EntradaViscosidad(TablaViscosidadAgua()[4], ","), "20 °C: 1,003E-06");
 }
 
 TEST(TextoCentesimas, ComoSeEscribeUnValor) {
@@ -114,11 +114,27 @@ TEST(TablaAccesorios, NombresDistintosYKPositivos) {
   }
 }
 
+// What the menus and the dialog show is what a screen reader says: none of the symbols it
+// would spell out ("barra", "igual").
+TEST(Tablas, TextosSinSimbolosQueSeDeletreen) {
+  const auto sinSimbolos = [](const std::string& texto) {
+    EXPECT_EQ(texto.find_first_of("[]/="), std::string::npos) << texto;
+  };
+  for (const RugosidadMaterial& fila : TablaRugosidad())
+    sinSimbolos(EntradaRugosidad(fila, ","));
+  for (const ViscosidadAgua& fila : TablaViscosidadAgua())
+    sinSimbolos(EntradaViscosidad(fila, ","));
+  for (const Accesorio& a : TablaAccesorios())
+    sinSimbolos(std::string(a.Nombre));
+  for (const MaterialTubo& m : MaterialesTubo())
+    sinSimbolos(std::string(m.Material));
+}
+
 TEST(TubosPlasticos, DiametroInterior) {
   const std::tuple<TuboPlastico, const char*> casos[] = {
       {{"PVC-U", 110, 100, 42}, "101.6"},
       {{"PE 100", 110, 160, 100}, "90"},
-      {{"PE 100", 20, 160, 20}, "16"},
+      {{"PE 100", 40, 100, 24}, "35.2"},
       {{"PVC-U", 63, 160, 47}, "53.6"},
   };
   for (const auto& [tubo, texto] : casos)
@@ -156,17 +172,19 @@ TEST(TubosPlasticos, FilasCoherentes) {
 
 // The rows the standards print, as the program carries them (the script checks more).
 TEST(TubosPlasticos, FilasImpresasPorLasNormas) {
-  const std::tuple<std::string_view, int, int, int> impresas[] = {
+  const TuboPlastico impresas[] = {
       {"PVC-U", 110, 100, 42},  {"PVC-U", 160, 100, 62},   {"PVC-U", 63, 160, 47},
-      {"PE 100", 110, 100, 66}, {"PE 100", 110, 160, 100}, {"PE 100", 20, 160, 20},
+      {"PE 100", 110, 100, 66}, {"PE 100", 110, 160, 100}, {"PE 100", 63, 250, 86},
   };
   const auto tubos = TablaTubosPlasticos();
-  for (const auto& [material, dn, pn, e] : impresas) {
-    const auto fila = std::find_if(tubos.begin(), tubos.end(), [&](const TuboPlastico& t) {
-      return t.Material == material && t.DiametroNominal == dn && t.PresionCentesimasMPa == pn;
+  for (const TuboPlastico& impresa : impresas) {
+    const auto fila = std::find_if(tubos.begin(), tubos.end(), [&impresa](const TuboPlastico& t) {
+      return t.Material == impresa.Material && t.DiametroNominal == impresa.DiametroNominal &&
+             t.PresionCentesimasMPa == impresa.PresionCentesimasMPa;
     });
-    ASSERT_NE(fila, tubos.end()) << material << " " << dn;
-    EXPECT_EQ(fila->EspesorDecimas, e) << material << " " << dn;
+    ASSERT_NE(fila, tubos.end()) << impresa.Material << " " << impresa.DiametroNominal;
+    EXPECT_EQ(fila->EspesorDecimas, impresa.EspesorDecimas)
+        << impresa.Material << " " << impresa.DiametroNominal;
   }
 }
 

@@ -22,14 +22,18 @@ Viscosity: ν = μ/ρ at 101 325 Pa,
   ρ from the Revised Release on the IAPWS Industrial Formulation 1997 for the Thermodynamic
     Properties of Water and Steam (IAPWS R7-97(2012)), region 1, v = (RT/p)·π·γ_π.
 
-Pipe walls: ISO 4065's rule for thermoplastic pipes of a series S, e = dn/(2S+1), with S the
-exact Renard number of its name (S 12.5 is 10^1.1, S 8 is 10^0.9); the quotient is taken to
-hundredths of mm and then rounded up to tenths, so that 110/(2·10^1.1 + 1) = 4.2019… gives the
-4.2 mm that the tables print and 110/(2·10^0.9 + 1) = 6.514… the 6.6 mm.
+Pipe walls: the series rule of ISO 4065 for thermoplastic pipes, e = dn/(2S+1), with S the
+exact Renard number of its name (S 12.5 is 10^1.1, S 8 is 10^0.9). Taking the quotient to
+hundredths of mm and then up to tenths is what reproduces the walls the tables print:
+110/(2·10^1.1 + 1) = 4.2019… is printed 4.2 mm, 110/(2·10^0.9 + 1) = 6.514… is printed 6.6,
+and 63/(2·10^0.5 + 1) = 8.6012… is printed 8.6, not 8.7; the nominal S (110/26 = 4.23…) or a
+plain rounding up would miss some of them.
   PVC-U, EN ISO 1452-2:2009: MRS 25 MPa; overall service coefficient C = 2.5 up to dn 90 and
     2.0 from dn 110, so σs = 10 or 12.5 MPa, and the class of a series is PN = 10·σs/S bar.
   PE 100, EN 12201-2:2011+A1:2013 (ISO 4427-2:2019 alike): MRS 10 MPa, C = 1.25, σs = 8 MPa,
-    PN = 80/S bar; no wall below 2.0 mm.
+    PN = 80/S bar; no wall below 2.0 mm. From dn 40 only: below it the printed tables depart
+    from the rule in places (dn 20 SDR 7.4 is printed 3.0 mm where the rule gives 2.8), and
+    those rows would have to be copied from the standard rather than computed.
 """
 
 import io
@@ -164,7 +168,7 @@ MATERIALES = [
     ('PVC-U', 'UNE-EN ISO 1452-2:2010 (EN ISO 1452-2:2009)',
      [63, 75, 90, 110, 125, 140, 160, 200, 250, 315, 400], series_pvc, 0),
     ('PE 100', 'UNE-EN 12201-2:2012+A1:2014 (EN 12201-2:2011+A1:2013; ISO 4427-2:2019)',
-     [20, 25, 32, 40, 50, 63, 75, 90, 110, 125, 140, 160, 200, 250, 315, 400], series_pe100, 20),
+     [40, 50, 63, 75, 90, 110, 125, 140, 160, 200, 250, 315, 400], series_pe100, 20),
 ]
 
 
@@ -194,8 +198,8 @@ COMPROBACION_TUBOS = [
     ('PVC-U', 63, 100, '3.0'), ('PVC-U', 63, 160, '4.7'), ('PVC-U', 90, 100, '4.3'),
     ('PVC-U', 110, 60, '2.7'), ('PVC-U', 110, 100, '4.2'), ('PVC-U', 110, 160, '6.6'),
     ('PVC-U', 160, 100, '6.2'), ('PVC-U', 315, 100, '12.1'),
-    ('PE 100', 20, 160, '2.0'), ('PE 100', 25, 160, '2.3'),
-    ('PE 100', 32, 100, '2.0'), ('PE 100', 40, 160, '3.7'), ('PE 100', 63, 160, '5.8'),
+    ('PE 100', 40, 160, '3.7'), ('PE 100', 63, 160, '5.8'), ('PE 100', 63, 250, '8.6'),
+    ('PE 100', 110, 250, '15.1'),
     ('PE 100', 90, 160, '8.2'), ('PE 100', 110, 100, '6.6'), ('PE 100', 110, 160, '10.0'),
     ('PE 100', 160, 100, '9.5'),
 ]

@@ -1,11 +1,13 @@
 #include "window/Form1.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMargins>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
+#include "orden/InformeFallo.h"
 #include "orden/OrdenCalcular.h"
 #include "window/CajaQt.h"
 #include "window/LugarVentana.h"
@@ -86,10 +88,15 @@ void Form1::cmdClose_Click() {
 }
 
 void MostrarInformeFallo(QWidget* ventana, const FalloAritmetico& fallo) {
-  QMessageBox::critical(ventana, "Error de cálculo",
-                        QString("No se pudo calcular el tramo: %1.\n\n"
-                                "Revise los datos y vuelva a pulsar CALCULAR.")
-                            .arg(QString::fromUtf8(fallo.what())));
+  const TextoInforme informe = RedactarInformeFallo(fallo, MarcaDecimal(ventana));
+  QMessageBox mensaje(QMessageBox::Critical, QString::fromStdString(informe.Titulo),
+                      QString::fromStdString(informe.Mensaje), QMessageBox::Ok, ventana);
+  // A screen reader hears the units in words, not "l barra s". The message's label is found by
+  // the object name QMessageBox gives it (Qt 6.4); if a later Qt renames it, the report is
+  // still shown and read, with the units as written.
+  if (auto* texto = mensaje.findChild<QLabel*>("qt_msgbox_label"))
+    texto->setAccessibleName(QString::fromStdString(informe.MensajeHablado));
+  mensaje.exec();
 }
 
 }  // namespace tramo

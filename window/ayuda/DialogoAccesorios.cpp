@@ -5,26 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "window/ayuda/TextoConMarca.h"
 
 namespace tramo {
-
-namespace {
-
-// A valve's opening said in words: a screen reader says "1/4" as "1 barra 4".
-QString DichoEnPalabras(QString nombre) {
-  const std::pair<const char*, const char*> fracciones[] = {
-      {"1/4", "un cuarto"}, {"1/2", "la mitad"},    {"3/4", "tres cuartos"},
-      {"1/3", "un tercio"}, {"2/3", "dos tercios"},
-  };
-  for (const auto& [cifras, palabras] : fracciones)
-    nombre.replace(cifras, palabras);
-  return nombre;
-}
-
-}  // namespace
 
 DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar sumar,
                                      QWidget* parent)
@@ -53,7 +37,7 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
     cuenta->setObjectName(QString("cuenta%1").arg(i));
     cuenta->setRange(0, 999);
     // Heard as the focus comes to the count: which fitting, and what each one adds.
-    cuenta->setAccessibleName(QString("%1, K %2").arg(DichoEnPalabras(fila.nombre), fila.k));
+    cuenta->setAccessibleName(QString("%1, K %2").arg(fila.nombre, fila.k));
     nombre->setBuddy(cuenta);
     tabla->addWidget(nombre, renglon, columna);
     tabla->addWidget(new QLabel(fila.k), renglon, columna + 1, Qt::AlignRight);

@@ -1,0 +1,21 @@
+# The help states the calculation's constants: each one, as core/Constantes.h has it, must be
+# in the help as a Spanish reader writes it (a decimal comma, thousands set apart by a blank).
+file(READ ${CONSTANTES} constantes)
+file(READ ${AYUDA} ayuda)
+foreach(nombre_y_texto IN ITEMS "Gravedad|g = @ m/s²" "Pi|π = @" "SemillaPerdFricc|estimación es\n@ m"
+                                "ToleranciaPerdFricc|menos de\n@ m" "MaxEvaluacionesPerdFricc|tras @ evaluaciones")
+  string(REPLACE "|" ";" partes "${nombre_y_texto}")
+  list(GET partes 0 nombre)
+  list(GET partes 1 plantilla)
+  if(NOT constantes MATCHES "inline constexpr [a-z:_0-9]+ ${nombre} = ([0-9.']+);")
+    message(FATAL_ERROR "${nombre} is not in ${CONSTANTES}")
+  endif()
+  set(valor "${CMAKE_MATCH_1}")
+  string(REPLACE "." "," valor "${valor}")
+  string(REPLACE "'" " " valor "${valor}")
+  string(REPLACE "@" "${valor}" esperado "${plantilla}")
+  string(FIND "${ayuda}" "${esperado}" donde)
+  if(donde EQUAL -1)
+    message(SEND_ERROR "The help does not say ${nombre} = ${valor} as «${esperado}»")
+  endif()
+endforeach()
