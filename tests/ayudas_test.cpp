@@ -4,10 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "window/Form1.h"
 #include "window/Fuentes.h"
@@ -83,6 +87,8 @@ class AyudasTest : public QObject {
   void accesoriosEnKm();
   void tuboEnDiametro_data();
   void tuboEnDiametro();
+  void informeEntero();
+  void ayudaConF1();
 };
 
 void AyudasTest::menuAmpliado_data() {
@@ -447,6 +453,71 @@ void AyudasTest::tuboEnDiametro() {
   otras.replaceInStrings("txtDiamComerc=", "txtDiamComerc=" + diametro);
   QCOMPARE(v.Textos(), otras);
   QTRY_COMPARE(QApplication::focusWidget(), v.Caja("txtDiamComerc"));
+}
+
+// The report of a failed calculation as the window shows it, whole: the kind, the step, and the
+// boxes to check with the values read from them, in the region's decimal mark; a screen reader
+// hears the units in words.
+void AyudasTest::informeEntero() {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  Form1 form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  for (const auto& [nombre, texto] :
+       {std::pair{"txtPerdMenores", "2"}, {"txtLong", "10"}, {"txtCaudal", "2,5"}}) {
+    QTest::keyClicks(form.Buscar<QLineEdit>(nombre), texto);
+  }
+  QString titulo, texto, hablado;
+  QTimer::singleShot(0, [&] {
+    auto* mensaje = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (mensaje == nullptr)
+      return;
+    titulo = mensaje->windowTitle();
+    texto = mensaje->text();
+    if (auto* etiqueta = mensaje->findChild<QLabel*>("qt_msgbox_label"))
+      hablado = QAccessible::queryAccessibleInterface(etiqueta)->text(QAccessible::Name);
+    mensaje->accept();
+  });
+  auto* calcular = form.Buscar<QPushButton>("cmdCalcular");
+  calcular->setFocus();
+  QTest::keyClick(calcular, Qt::Key_Space);
+
+  QCOMPARE(titulo, "Error de cálculo");
+  QCOMPARE(texto,
+           "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
+           "caudal (2,5 l/s) y el diámetro (0 mm)");
+  QCOMPARE(hablado,
+           "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
+           "caudal (2,5 litros por segundo) y el diámetro (0 milímetros)");
+}
+
+// F1 opens the help beside the window, which stays in use; Escape closes it, and F1 opens it
+// again.
+void AyudasTest::ayudaConF1() {
+  Ventana v;
+  QTest::keyClick(v.Caja("txtCaudal"), Qt::Key_F1);
+  auto* ayuda = v.form.findChild<QTextBrowser*>("VentanaAyuda");
+  QVERIFY(ayuda);
+  QVERIFY(ayuda->isVisible());
+  QVERIFY(ayuda->isWindow());
+  QCOMPARE(ayuda->windowModality(), Qt::NonModal);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  QCOMPARE(QAccessible::queryAccessibleInterface(ayuda)->text(QAccessible::Name), "Ayuda");
+  // The text is the program's own, whatever the folder it runs from.
+  const QString texto = ayuda->toPlainText();
+  for (const char* parte :
+       {"Colebrook", "Rugosidad típica", "Agua a…", "Sumar accesorios…", "Tubo comercial…", "F1"}) {
+    QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
+  }
+  QTRY_COMPARE(QApplication::focusWidget(), ayuda);
+
+  QTest::keyClick(ayuda, Qt::Key_Escape);
+  QVERIFY(!ayuda->isVisible());
+  QTRY_VERIFY(v.form.isActiveWindow());
+  QTest::keyClick(v.Caja("txtLong"), Qt::Key_F1);
+  QVERIFY(ayuda->isVisible());
+  QCOMPARE(v.form.findChildren<QTextBrowser*>().size(), 1);
 }
 
 QTEST_MAIN(AyudasTest)

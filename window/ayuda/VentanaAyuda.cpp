@@ -1,5 +1,6 @@
 #include "window/ayuda/VentanaAyuda.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
@@ -32,6 +33,13 @@ void VentanaAyuda::keyPressEvent(QKeyEvent* evento) {
     return;
   }
   QTextBrowser::keyPressEvent(evento);
+}
+
+// Without a window manager nobody hands the keyboard back to the calculator.
+void VentanaAyuda::closeEvent(QCloseEvent* evento) {
+  QTextBrowser::closeEvent(evento);
+  if (parentWidget() != nullptr)
+    parentWidget()->activateWindow();
 }
 
 void AyudaConF1(QWidget* ventana) {

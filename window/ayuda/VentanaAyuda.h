@@ -15,6 +15,7 @@ class VentanaAyuda : public QTextBrowser {
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
 };
 
 // F1 anywhere in `ventana` opens its help; the help window is made the first time.
