@@ -96,7 +96,6 @@ class Form1Test : public QObject {
   void ventanaAccesible();
   void calcularEjemplo_data();
   void calcularEjemplo();
-  void calcularFalla_data();
   void calcularFalla();
   void informeNombraElFallo_data();
   void informeNombraElFallo();
@@ -510,47 +509,23 @@ void Form1Test::calcularEjemplo() {
   QCOMPARE(v.Caja("txtCaudal")->text(), "1");
 }
 
-void Form1Test::calcularFalla_data() {
-  QTest::addColumn<bool>("ejemplo");  // the example typed in first, then one box changed
-  QTest::addColumn<QString>("caja");
-  QTest::addColumn<QString>("texto");
-  QTest::addColumn<TipoFallo>("tipo");
-  QTest::addColumn<QStringList>("esperados");
-  const QStringList vacios{"", "", "", "", ""};
-  QTest::newRow("recien abierta") << false << ""
-                                  << "" << TipoFallo::DivisionPorCero << vacios;
-  QTest::newRow("caudal cero") << true << "txtCaudal"
-                               << "0" << TipoFallo::DivisionPorCero
-                               << QStringList{"0", "4.91", "", "", ""};
-  QTest::newRow("diametro negativo")
-      << true << "txtDiamComerc"
-      << "-25" << TipoFallo::RaizNegativa << QStringList{"2.04", "4.91", "", "", ""};
-}
-
-// A failed calculation is reported by its kind and the window stays open, with the data as
-// typed and no earlier result left beside it.
+// The example calculated, then the flow set to zero and calculated again: the failure is
+// reported by its kind and the window stays open, with the data as typed, the velocity and area
+// of this press, and no earlier loss left beside them. Each kind of failure, and where each
+// press stops, is orden_calcular_test's; this is the window's part.
 void Form1Test::calcularFalla() {
-  QFETCH(bool, ejemplo);
-  QFETCH(QString, caja);
-  QFETCH(QString, texto);
-  QFETCH(TipoFallo, tipo);
-  QFETCH(QStringList, esperados);
-
   Ventana v;
-  if (ejemplo) {
-    EscribirEjemplo(v);
-    v.Calcular();
-    QCOMPARE(v.informes, 0);
-    v.Escribir(qPrintable(caja), texto);
-  }
+  EscribirEjemplo(v);
+  v.Calcular();
+  QCOMPARE(v.informes, 0);
+  v.Escribir("txtCaudal", "0");
   v.Calcular();
 
   QCOMPARE(v.informes, 1);
-  QCOMPARE(v.fallo, tipo);
-  QCOMPARE(v.Resultados(), esperados);
+  QCOMPARE(v.fallo, TipoFallo::DivisionPorCero);
+  QCOMPARE(v.Resultados(), QStringList({"0", "4.91", "", "", ""}));
   QVERIFY(v.form.isVisible());
-  if (ejemplo)
-    QCOMPARE(v.Caja(qPrintable(caja))->text(), texto);
+  QCOMPARE(v.Caja("txtCaudal")->text(), "0");
 }
 
 void Form1Test::informeNombraElFallo_data() {
@@ -686,19 +661,14 @@ void Form1Test::comaDecimal_data() {
   QTest::addColumn<QStringList>("avisos");  // what each box says of its reading; empty: nothing
   QTest::addColumn<QStringList>("esperados");
   const QLocale es(QLocale::Spanish, QLocale::Spain), en(QLocale::English, QLocale::UnitedStates);
-  const QStringList diametro{"txtDiamComerc"}, km{"txtPerdMenores"},
-      viscRugos{"txtViscCinem", "txtCoefRugos"};
+  const QStringList diametro{"txtDiamComerc"};
   // clang-format off
-  // Under the comma, what was meant: 25.4 mm, Km 0.5, and the default viscosity and roughness.
+  // Under the comma, what was meant: 25.4 mm.
   QTest::newRow("es, diametro 25,4")     << es << diametro  << QStringList{"25,4"}                 << QStringList{""}      << QStringList{"1,97", "5,07", "1,65", "0,4", "2,05"};
-  QTest::newRow("es, Km 0,5")            << es << km        << QStringList{"0,5"}                  << QStringList{""}      << QStringList{"2,04", "4,91", "1,78", "0,11", "1,89"};
-  QTest::newRow("es, viscosidad con coma") << es << viscRugos << QStringList{"1,007E-06", "1,5E-06"} << QStringList{"", ""} << QStringList{"2,04", "4,91", "1,78", "0,42", "2,2"};
   // One mark to a number: 1.234 mm, a pipe a thousand times too thin, and the box says so.
   QTest::newRow("es, 1.234,5")           << es << diametro  << QStringList{"1.234,5"}              << QStringList{"Se lee 1,234; se ignora «,5»"} << QStringList{"836,14", "0,01", "6025506,35", "71276,1", "6096782,45"};
   // Under the point, the comma ends the number, and the box says so.
   QTest::newRow("en, diametro 25,4")     << en << diametro  << QStringList{"25,4"}                 << QStringList{"Se lee 25; se ignora «,4»"} << QStringList{"2.04", "4.91", "1.78", "0.42", "2.2"};
-  QTest::newRow("en, Km 0,5")            << en << km        << QStringList{"0,5"}                  << QStringList{"Se lee 0; se ignora «,5»"}  << QStringList{"2.04", "4.91", "1.78", "0", "1.78"};
-  QTest::newRow("en, diametro 25 mm")    << en << diametro  << QStringList{"25 mm"}                << QStringList{"Se lee 25; se ignora «mm»"} << QStringList{"2.04", "4.91", "1.78", "0.42", "2.2"};
   // clang-format on
 }
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "core/FalloAritmetico.h"
-#include "window/Anuncio.h"
 #include "window/TablaControles.h"
+#include "window/accesible/Anuncio.h"
 
 namespace tramo {
 
@@ -30,11 +30,13 @@ class Form1 : public QWidget {
   }
 
  private:
-  void PrepararAccesible();  // Form1Accesible.cpp: before any control, how each is exposed
-  void CrearControles();     // Form1Controles.cpp: the controls, from the table
-  void OrdenarFoco();        // Form1Foco.cpp: the order of the Tab key
-  void HacerAccesible();     // Form1Accesible.cpp: what a screen reader says of each control
+  // In the order they run; all but the first read the table (TablaControles.h).
+  void PrepararAccesible();  // accesible/Form1Accesible.cpp: how each control is exposed
+  void CrearControles();     // Form1Controles.cpp: the controls
+  void OrdenarFoco();        // accesible/Form1Foco.cpp: the order of the Tab key
+  void HacerAccesible();     // accesible/Form1Accesible.cpp: what a reader says of each
 
+  // The box that plays `parte` in CALCULAR.
   QLineEdit* CajaDe(Parte parte) const;
 
   void cmdCalcular_Click();

@@ -5,14 +5,14 @@
 #include <QPushButton>
 
 #include "window/BotonIntro.h"
-#include "window/EventosAccesibles.h"
 #include "window/Form1.h"
 #include "window/Fuentes.h"
-#include "window/LecturaParcial.h"
 #include "window/TablaControles.h"
-#include "window/TextoCortado.h"
 #include "window/Twips.h"
+#include "window/accesible/EventosAccesibles.h"
 #include "window/ayuda/MenuCaja.h"
+#include "window/marcas/LecturaParcial.h"
+#include "window/marcas/TextoCortado.h"
 
 // Every control of the window, made from its row of the table: name, caption or initial text,
 // place and size in twips, back and text colours, font and alignment.

@@ -33,6 +33,13 @@ namespace {
 // Bold keeps one-pixel stems and reads as regular); above, from 125 % on, where Qt draws
 // through DirectWrite, Liberation Sans, of Arial's widths, as on Linux. Liberation Serif draws
 // Times New Roman's four styles.
+//
+// Seen in Wine 8.0 (Debian 12's wine 8.0~repack-4, with fonts-wine of the same version); with a
+// Tahoma Bold drawn bold and evenly spaced at every size, Tahoma alone could stand in, and where
+// Microsoft Sans Serif is installed no stand-in is drawn at all. No upstream report was found
+// (looked for with the search tool, among issue threads and web pages). The Windows suite's
+// prueba_humo shows whether it is still needed: it photographs the window under Wine at 100 % and
+// 150 %, and windows/comprobar_captura.sh fails on a caption drawn regular or cut at its edge.
 QStringList Caras(const char* familia, double pixeles) {
   if (qstrcmp(familia, "MS Sans Serif") == 0) {
     const char* sustituta = pixeles <= 12   ? "Tahoma"

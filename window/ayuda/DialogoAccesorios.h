@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "window/Anuncio.h"
+#include "window/accesible/Anuncio.h"
 
 class QLabel;
 

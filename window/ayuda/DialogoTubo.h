@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tablas/TubosPlasticos.h"
-#include "window/Anuncio.h"
+#include "window/accesible/Anuncio.h"
 
 namespace tramo {
 

@@ -2,10 +2,10 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include "window/Anuncio.h"
-#include "window/CajaAccesible.h"
 #include "window/Form1.h"
 #include "window/TablaControles.h"
+#include "window/accesible/Anuncio.h"
+#include "window/accesible/CajaAccesible.h"
 
 // What a screen reader says of the window: the window as a window named by its caption; the
 // two frames as the parts named by their titles, said as the focus comes into them; each box
@@ -18,8 +18,10 @@ namespace tramo {
 namespace {
 
 QAccessibleInterface* InterfazAccesible(const QString&, QObject* objeto) {
-  // A plain QWidget is exposed as a bare client area (a "filler" to AT-SPI); Form1 is the
-  // application's window.
+  // Qt 6.4.2 (Debian 12) exposes a plain QWidget, even a top-level one, as a bare client area
+  // (a "filler" to AT-SPI), not as a window; Form1 is the application's window. arreglos_qt_test
+  // (ventanaLlanaSinRolDeVentana) fails the day Qt gives a top-level widget a window's role of its
+  // own.
   if (auto* form = dynamic_cast<Form1*>(objeto))
     return new QAccessibleWidget(form, QAccessible::Window);
   if (auto* anuncio = dynamic_cast<Anuncio*>(objeto))

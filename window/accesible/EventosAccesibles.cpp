@@ -1,4 +1,4 @@
-#include "window/EventosAccesibles.h"
+#include "window/accesible/EventosAccesibles.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -6,16 +6,23 @@
 
 namespace tramo {
 
-// A box as a screen reader reads it: an editable text whose whole value is one run of text.
+// A box as a screen reader reads it: an editable text whose whole value is one run of text,
+// labelled by its caption wherever the caption lies. Both answers work around Qt:
 //
-// Qt 6.4's own interface for QLineEdit answers every request for the run of text attributes at
-// an offset with an empty run (it starts and ends at that offset). Orca splits what it speaks
-// of a line by those runs (to change language between them), so it joins them into a line one
-// character short: "2,2" is spoken "2,", and a one-character value not at all. Here the run is
-// the whole text, as a line edit has no attributes of its own.
+// - Empty text runs. Qt 6.4.2 (Debian 12)'s own interface for QLineEdit answers every request
+//   for the run of text attributes at an offset with an empty run (it starts and ends at that
+//   offset). Orca 43.1 (Debian 12) splits what it speaks of a line by those runs (to change
+//   language between them), so it joins them into a line one character short: "2,2" is spoken
+//   "2,", and a one-character value not at all. Here the run is the whole text, as a line edit
+//   has no attributes of its own.
+// - The caption. Qt 6.4.2 looks for the label of a box among the box's siblings only; the box
+//   lies in its frame and its caption beside the frame, in the window, so the caption is found
+//   in the window.
 //
-// The box lies in its frame and its caption beside the frame, in the window: the caption is
-// found in the window, where Qt looks only among the box's siblings.
+// No upstream report of either was found (looked for with the search tool, among issue threads and
+// web pages). arreglos_qt_test (corridaDeAtributosVacia, rotuloSoloEntreHermanos) checks that the
+// installed Qt still behaves so, and fails, naming this class, the day it does not; form1_test
+// (cadaCajaRotuladaYNombrada) and escuchar_con_orca check what a reader gets from it.
 class CajaAccesible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit CajaAccesible(QLineEdit* caja);

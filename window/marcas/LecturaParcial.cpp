@@ -1,4 +1,4 @@
-#include "window/LecturaParcial.h"
+#include "window/marcas/LecturaParcial.h"
 
 #include <QEvent>
 #include <QGraphicsEffect>
@@ -8,7 +8,7 @@
 
 #include "orden/AvisoLectura.h"
 #include "window/MarcaDecimal.h"
-#include "window/NotasCaja.h"
+#include "window/marcas/NotasCaja.h"
 
 namespace tramo {
 
@@ -24,7 +24,7 @@ constexpr int LadoMarca = 6;
 constexpr int MargenMarca = 2;
 
 // The box drawn as it draws itself, with whatever else marks it, and the triangle over it.
-class Marca : public QGraphicsEffect {
+class TrianguloLectura : public QGraphicsEffect {
  public:
   using QGraphicsEffect::QGraphicsEffect;
 
@@ -43,12 +43,13 @@ class Marca : public QGraphicsEffect {
   }
 };
 
-// Watches one box: its text and its regional settings.
-class Vigia : public QObject {
+// Marks one box whose text CALCULAR would read only in part, and takes the mark away when it
+// reads it whole again: it follows the box's text and its regional settings.
+class MarcadorLectura : public QObject {
  public:
-  explicit Vigia(QLineEdit* caja) : QObject(caja), caja_(caja) {
+  explicit MarcadorLectura(QLineEdit* caja) : QObject(caja), caja_(caja) {
     caja->installEventFilter(this);
-    connect(caja, &QLineEdit::textChanged, this, &Vigia::Leer);
+    connect(caja, &QLineEdit::textChanged, this, &MarcadorLectura::Leer);
     Leer();
   }
 
@@ -66,7 +67,7 @@ class Vigia : public QObject {
     // No effect at all where the whole text is read, so that the box is drawn as ever.
     const bool parcial = !aviso.empty();
     if (parcial && caja_->graphicsEffect() == nullptr) {
-      caja_->setGraphicsEffect(new Marca);
+      caja_->setGraphicsEffect(new TrianguloLectura);
     } else if (!parcial && caja_->graphicsEffect() != nullptr) {
       caja_->setGraphicsEffect(nullptr);
     }
@@ -78,7 +79,7 @@ class Vigia : public QObject {
 }  // namespace
 
 void SenalarLecturaParcial(QLineEdit* caja) {
-  new Vigia(caja);  // owned by the box
+  new MarcadorLectura(caja);  // owned by the box
 }
 
 }  // namespace tramo

@@ -1,4 +1,4 @@
-#include "window/Anuncio.h"
+#include "window/accesible/Anuncio.h"
 
 namespace tramo {
 

@@ -1,4 +1,4 @@
-#include "window/TextoCortado.h"
+#include "window/marcas/TextoCortado.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -6,17 +6,24 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "window/NotasCaja.h"
+#include "window/marcas/NotasCaja.h"
 
 namespace tramo {
 
 namespace {
 
-// QLineEdit keeps this much room on each side of its text, within the style's contents.
-constexpr int MargenTexto = 2;
-
 // The mark drawn over the right end of a cut text.
 const QString Puntos = QStringLiteral("\u2026");
+
+// A copy of what QLineEdit keeps to itself: Qt 6.4.2 (Debian 12) computes the room it draws its
+// text in, and when it scrolls the text, in its private part, with no public call that gives
+// either. No upstream request for one was found (looked for with the search tool, among issue
+// threads and web pages). arreglos_qt_test (areaDeTextoComoQLineEdit) finds the width at which a
+// plain QLineEdit starts to scroll a text and fails, naming this file, the day this copy no longer
+// says the same.
+
+// QLineEdit keeps this much room on each side of its text, within the style's contents.
+constexpr int MargenTexto = 2;
 
 // The rectangle QLineEdit draws its text in: the style's contents, less the text margins and
 // its own room on each side.
@@ -36,12 +43,13 @@ QRect AreaTexto(const QLineEdit* caja) {
       .adjusted(MargenTexto, 0, -MargenTexto, 0);
 }
 
-// Watches one box: its text, its size and font, whether it is in use, and its painting.
-class Vigia : public QObject {
+// Marks one box whose text is longer than it shows: it follows the box's text, size and font,
+// whether it is in use, and paints the mark over the box.
+class MarcadorCorte : public QObject {
  public:
-  explicit Vigia(QLineEdit* caja) : QObject(caja), caja_(caja) {
+  explicit MarcadorCorte(QLineEdit* caja) : QObject(caja), caja_(caja) {
     caja->installEventFilter(this);
-    connect(caja, &QLineEdit::textChanged, this, &Vigia::Medir);
+    connect(caja, &QLineEdit::textChanged, this, &MarcadorCorte::Medir);
     Medir();
   }
 
@@ -83,8 +91,7 @@ class Vigia : public QObject {
 
  private:
   void Medir() {
-    // QLineEdit wants one more pixel than the text, for the cursor, before it scrolls.
-    cortado_ = caja_->fontMetrics().horizontalAdvance(caja_->text()) + 1 > AreaTexto(caja_).width();
+    cortado_ = TextoMasAnchoQueLaCaja(caja_);
     PonerNotaCaja(caja_, NotaCaja::TextoEntero, cortado_ ? caja_->text() : QString());
     caja_->update();
   }
@@ -106,8 +113,13 @@ class Vigia : public QObject {
 
 }  // namespace
 
+bool TextoMasAnchoQueLaCaja(const QLineEdit* caja) {
+  // QLineEdit wants one more pixel than the text, for the cursor, before it scrolls.
+  return caja->fontMetrics().horizontalAdvance(caja->text()) + 1 > AreaTexto(caja).width();
+}
+
 void SenalarTextoCortado(QLineEdit* caja) {
-  new Vigia(caja);  // owned by the box
+  new MarcadorCorte(caja);  // owned by the box
 }
 
 }  // namespace tramo

@@ -1,9 +1,9 @@
-#include "window/NotasCaja.h"
+#include "window/marcas/NotasCaja.h"
 
 #include <QStringList>
 #include <QVariant>
 
-#include "window/EventosAccesibles.h"
+#include "window/accesible/EventosAccesibles.h"
 
 namespace tramo {
 

@@ -1,4 +1,4 @@
-#include "window/CajaAccesible.h"
+#include "window/accesible/CajaAccesible.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -10,4 +10,8 @@ namespace tramo {
 // (NotasCaja.h). The text itself stays whole in the box, to copy.
 void SenalarTextoCortado(QLineEdit* caja);
 
+// Whether `caja` would scroll its text to show its end: the text is wider than the room
+// QLineEdit draws it in.
+bool TextoMasAnchoQueLaCaja(const QLineEdit* caja);
+
 }  // namespace tramo
