@@ -39,10 +39,10 @@ DialogoTubo::DialogoTubo(QWidget* parent) : QDialog(parent) {
   auto* formulario = new QFormLayout;
   formulario->addRow("&Material:", material_);
   formulario->addRow("", norma_);
-  formulario->addRow("Diámetro &nominal (exterior) [mm]:", diametro_);
-  formulario->addRow("&Clase [MPa]:", clase_);
-  formulario->addRow("Espesor de la pared [mm]:", pared_);
-  formulario->addRow("Diámetro &interior [mm]:", interior_);
+  formulario->addRow("Diámetro &nominal (exterior), en mm:", diametro_);
+  formulario->addRow("&Clase, en MPa:", clase_);
+  formulario->addRow("Espesor de la pared, en mm:", pared_);
+  formulario->addRow("Diámetro &interior, en mm:", interior_);
   material_->setAccessibleName("Material");
   diametro_->setAccessibleName("Diámetro nominal, exterior, en milímetros");
   clase_->setAccessibleName("Clase, en megapascales");

@@ -1,5 +1,6 @@
 #include "window/ayuda/MenuCaja.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -59,6 +60,31 @@ class AbridorMenu : public QObject {
   QPointer<QMenu> abierto_;
 };
 
+// The handler that CallarTexto stands in front of; none: the platform's own delivery.
+QAccessible::UpdateHandler siguiente = nullptr;
+
+// Drops what a box says of its text changing; everything else goes on to the screen reader.
+void CallarTexto(QAccessibleEvent* evento) {
+  switch (evento->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::ValueChanged:
+      return;
+    default:
+      break;
+  }
+  if (siguiente != nullptr) {
+    siguiente(evento);
+    return;
+  }
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(evento);
+  QAccessible::installUpdateHandler(CallarTexto);
+}
+
 }  // namespace
 
 void AmpliarMenuContextual(QLineEdit* caja, AnadirAlMenu anadir) {
@@ -67,9 +93,20 @@ void AmpliarMenuContextual(QLineEdit* caja, AnadirAlMenu anadir) {
 
 void PonerValor(QLineEdit* caja, const QString& valor) {
   caja->setFocus();
+  // A box whose window is not active (a dialog has just closed, and the window manager has not
+  // yet handed the keyboard back) keeps its edit to itself: Orca 43.1 takes the text and
+  // selection events of such a box, from Qt 6.4.2, for its focus without a word, fails in its
+  // braille code on them (an AttributeError), and is then silent when the focus does come. The
+  // reader reads the new value with the focus. escuchar_con_orca shows it: without this it fails
+  // at the step that accepts the fittings' dialog.
+  const bool callar = !caja->hasFocus();
+  if (callar)
+    siguiente = QAccessible::installUpdateHandler(CallarTexto);
   // Through the box's own editing, so that its undo history holds the change.
   caja->selectAll();
   caja->insert(valor);
+  if (callar)
+    QAccessible::installUpdateHandler(siguiente);
 }
 
 }  // namespace tramo
