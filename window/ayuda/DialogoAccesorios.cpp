@@ -36,8 +36,12 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
     auto* cuenta = new QSpinBox;
     cuenta->setObjectName(QString("cuenta%1").arg(i));
     cuenta->setRange(0, 999);
-    // Heard as the focus comes to the count: which fitting, and what each one adds.
-    cuenta->setAccessibleName(QString("%1, K %2").arg(fila.nombre, fila.k));
+    // Heard as the focus comes to the count: which fitting, and what each one adds. A reader
+    // says the caption that labels a control as well as the control's name where they differ,
+    // so both carry the same words.
+    const QString hablado = QString("%1, K %2").arg(fila.nombre, fila.k);
+    cuenta->setAccessibleName(hablado);
+    nombre->setAccessibleName(hablado);
     nombre->setBuddy(cuenta);
     tabla->addWidget(nombre, renglon, columna);
     tabla->addWidget(new QLabel(fila.k), renglon, columna + 1, Qt::AlignRight);
