@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 #include <utility>
@@ -497,13 +497,19 @@ void AyudasTest::informeEntero() {
 void AyudasTest::ayudaConF1() {
   Ventana v;
   QTest::keyClick(v.Caja("txtCaudal"), Qt::Key_F1);
-  auto* ayuda = v.form.findChild<QTextBrowser*>("VentanaAyuda");
+  auto* ayuda = v.form.findChild<QTextEdit*>("VentanaAyuda");
   QVERIFY(ayuda);
   QVERIFY(ayuda->isVisible());
   QVERIFY(ayuda->isWindow());
   QCOMPARE(ayuda->windowModality(), Qt::NonModal);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
-  QCOMPARE(QAccessible::queryAccessibleInterface(ayuda)->text(QAccessible::Name), "Ayuda");
+  QCOMPARE(ayuda->windowTitle(), "Ayuda: cálculo de pérdidas en un tramo de tubería");
+  // A text a screen reader goes into, line by line, with the arrow keys.
+  QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(ayuda);
+  QCOMPARE(accesible->text(QAccessible::Name), "Ayuda");
+  QCOMPARE(accesible->role(), QAccessible::EditableText);
+  QVERIFY(accesible->state().readOnly);
+  QVERIFY(ayuda->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   // The text is the program's own, whatever the folder it runs from.
   const QString texto = ayuda->toPlainText();
   for (const char* parte :
@@ -517,7 +523,7 @@ void AyudasTest::ayudaConF1() {
   QTRY_VERIFY(v.form.isActiveWindow());
   QTest::keyClick(v.Caja("txtLong"), Qt::Key_F1);
   QVERIFY(ayuda->isVisible());
-  QCOMPARE(v.form.findChildren<QTextBrowser*>().size(), 1);
+  QCOMPARE(v.form.findChildren<QTextEdit*>().size(), 1);
 }
 
 QTEST_MAIN(AyudasTest)

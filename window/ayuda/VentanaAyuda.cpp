@@ -1,22 +1,25 @@
 #include "window/ayuda/VentanaAyuda.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
-#include <QUrl>
 
 namespace tramo {
 
-VentanaAyuda::VentanaAyuda(QWidget* principal) : QTextBrowser(principal) {
+VentanaAyuda::VentanaAyuda(QWidget* principal) : QTextEdit(principal) {
   // A window of its own, not a dialog: nothing waits for it to close.
   setWindowFlag(Qt::Window);
   setWindowModality(Qt::NonModal);
   setObjectName("VentanaAyuda");
-  setWindowTitle("Ayuda: pérdidas en un tramo de tubería");
   setAccessibleName("Ayuda");
-  setOpenExternalLinks(false);
-  setSource(QUrl("qrc:/ayuda/ayuda.html"));
+  QFile texto(":/ayuda/ayuda.html");
+  if (texto.open(QIODevice::ReadOnly))
+    setHtml(QString::fromUtf8(texto.readAll()));
+  setWindowTitle(documentTitle());
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   resize(620, 520);
 }
 
@@ -32,12 +35,12 @@ void VentanaAyuda::keyPressEvent(QKeyEvent* evento) {
     close();
     return;
   }
-  QTextBrowser::keyPressEvent(evento);
+  QTextEdit::keyPressEvent(evento);
 }
 
 // Without a window manager nobody hands the keyboard back to the calculator.
 void VentanaAyuda::closeEvent(QCloseEvent* evento) {
-  QTextBrowser::closeEvent(evento);
+  QTextEdit::closeEvent(evento);
   if (parentWidget() != nullptr)
     parentWidget()->activateWindow();
 }
