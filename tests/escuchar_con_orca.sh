@@ -42,7 +42,7 @@ if [ -z "${DENTRO_DE_SESION:-}" ]; then
     XDG_CACHE_HOME="$carpeta/casa/.cache" XDG_DATA_HOME="$carpeta/casa/.local/share" \
     XDG_RUNTIME_DIR="$carpeta/casa/ejecucion" LOCPATH="$carpeta/locale" LANG=es_ES.UTF-8 \
     DENTRO_DE_SESION=1 CARPETA="$carpeta" PROGRAMA="$programa" \
-    timeout 300 "$aqui/con_xvfb.sh" 1280x1024x24 "$0" || estado=$?
+    timeout 600 "$aqui/con_xvfb.sh" 1280x1024x24 "$0" || estado=$?
   if [ $estado -ne 0 ]; then
     echo "the session failed ($estado); all in $carpeta" >&2
     exit 1

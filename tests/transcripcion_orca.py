@@ -12,7 +12,8 @@ import re
 import sys
 
 DICHO = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)$")
-FIN_DICHO = re.compile(r"^(.*?)'\s*(\{'established'.*)?$")
+# The voice follows the closing quote: one, or a list of them (as for text echoed as inserted).
+FIN_DICHO = re.compile(r"^(.*?)'\s*(\[?\{'established'.*)?$")
 FOCO = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ORCA: Changing locusOfFocus from .* to (\[.*?\])\. Notify: (\w+)")
 QUIETO = "(foco quieto)"
 

@@ -14,6 +14,7 @@
 #include "window/MarcaDecimal.h"
 #include "window/TablaControles.h"
 #include "window/Twips.h"
+#include "window/ayuda/VentanaAyuda.h"
 
 namespace tramo {
 
@@ -34,6 +35,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), informeFallo_(MostrarInformeFal
   OrdenarFoco();
   anuncio_ = new Anuncio(this);
   HacerAccesible();
+  AyudaConF1(this);
 
   connect(Buscar<QPushButton>("cmdCalcular"), &QPushButton::clicked, this,
           &Form1::cmdCalcular_Click);

@@ -10,6 +10,7 @@
 #include "window/TablaControles.h"
 #include "window/Twips.h"
 #include "window/accesible/EventosAccesibles.h"
+#include "window/ayuda/MenuCaja.h"
 #include "window/marcas/LecturaParcial.h"
 #include "window/marcas/TextoCortado.h"
 
@@ -92,6 +93,8 @@ void Caja(QWidget* form, const FilaControl& fila) {
   // The boxes that CALCULAR reads say so when it would not read all their text.
   if (EsDato(fila.parte))
     SenalarLecturaParcial(caja);
+  if (fila.menu != nullptr)
+    AmpliarMenuContextual(caja, fila.menu);
 }
 
 // A frame without caption, drawn etched like the platform's group frames.

@@ -5,6 +5,9 @@
 #include <Qt>
 #include <string_view>
 
+#include "window/ayuda/MenuCaja.h"
+#include "window/ayuda/MenusTipicos.h"
+
 // Every control of the window, one row each, in the order they are made (which is the order a
 // screen reader finds them in, and the order they are drawn over one another). Making the
 // controls, naming them for a screen reader, the order of the Tab key and the boxes CALCULAR
@@ -76,6 +79,7 @@ struct FilaControl {
   const char* rotulo = nullptr;   // the caption that labels the box, by its name
   int tab = 0;                    // its place in the order of the Tab key, from 1; 0: none
   Parte parte = Parte::Ninguna;
+  AnadirAlMenu menu = nullptr;  // what the box adds to its context menu; none: Qt's own menu
 };
 
 namespace colores {
@@ -105,13 +109,13 @@ inline constexpr FilaControl TablaControles[] = {
     // The data column.
     {.nombre = "Label1", .clase = ClaseControl::Etiqueta, .texto = "Viscosid Cinem. n [m2/s] =", .twips = {240, 1080, 2295, 255}, .color = colores::Azul},
     {.nombre = "txtViscCinem", .clase = ClaseControl::Caja, .texto = "1.007E-06", .marco = "Frame2", .twips = {2640, 960, 1455, 375}, .fondo = colores::VerdeClaro, .color = colores::Verde,
-     .hablado = "Viscosidad cinemática, en metros cuadrados por segundo", .rotulo = "Label1", .tab = 1, .parte = Parte::txtViscCinem},
+     .hablado = "Viscosidad cinemática, en metros cuadrados por segundo", .rotulo = "Label1", .tab = 1, .parte = Parte::txtViscCinem, .menu = MenuViscosidadAgua},
     {.nombre = "Label2(0)", .clase = ClaseControl::Etiqueta, .texto = "Coef. Rugosidad ks [m]=", .twips = {240, 1560, 2295, 255}, .color = colores::Azul},
     {.nombre = "txtCoefRugos", .clase = ClaseControl::Caja, .texto = "1.5E-06", .marco = "Frame2", .twips = {2640, 1440, 1455, 375}, .fondo = colores::VerdeClaro, .color = colores::Verde,
-     .hablado = "Coeficiente de rugosidad, en metros", .rotulo = "Label2(0)", .tab = 2, .parte = Parte::txtCoefRugos},
+     .hablado = "Coeficiente de rugosidad, en metros", .rotulo = "Label2(0)", .tab = 2, .parte = Parte::txtCoefRugos, .menu = MenuRugosidad},
     {.nombre = "Label2(1)", .clase = ClaseControl::Etiqueta, .texto = "Km: Pérdidas menores por accesorios [m.] =", .twips = {240, 1920, 2295, 375}, .color = colores::Azul},
     {.nombre = "txtPerdMenores", .clase = ClaseControl::Caja, .marco = "Frame2", .twips = {2640, 1920, 1455, 375}, .fondo = colores::VerdeClaro, .color = colores::Verde,
-     .hablado = "Coeficiente de pérdidas menores por accesorios, sin unidades", .rotulo = "Label2(1)", .tab = 3, .parte = Parte::txtPerdMenores},
+     .hablado = "Coeficiente de pérdidas menores por accesorios, sin unidades", .rotulo = "Label2(1)", .tab = 3, .parte = Parte::txtPerdMenores, .menu = MenuSumarAccesorios},
     {.nombre = "Label2(2)", .clase = ClaseControl::Etiqueta, .texto = "L:  Longitud [m] :", .twips = {240, 2520, 2295, 255}, .color = colores::Azul},
     {.nombre = "txtLong", .clase = ClaseControl::Caja, .marco = "Frame2", .twips = {2640, 2400, 1455, 375}, .fondo = colores::VerdeClaro, .color = colores::Verde,
      .hablado = "Longitud, en metros", .rotulo = "Label2(2)", .tab = 4, .parte = Parte::txtLong},
@@ -120,7 +124,7 @@ inline constexpr FilaControl TablaControles[] = {
      .hablado = "Caudal, en litros por segundo", .rotulo = "Label2(3)", .tab = 5, .parte = Parte::txtCaudal},
     {.nombre = "Label2(4)", .clase = ClaseControl::Etiqueta, .texto = "D: Diámetro  [mm]:", .twips = {240, 3480, 2295, 375}, .color = colores::Azul},
     {.nombre = "txtDiamComerc", .clase = ClaseControl::Caja, .marco = "Frame2", .twips = {2640, 3360, 1455, 375}, .fondo = colores::VerdeClaro, .color = colores::Verde,
-     .hablado = "Diámetro, en milímetros", .rotulo = "Label2(4)", .tab = 6, .parte = Parte::txtDiamComerc},
+     .hablado = "Diámetro, en milímetros", .rotulo = "Label2(4)", .tab = 6, .parte = Parte::txtDiamComerc, .menu = MenuTuboComercial},
     {.nombre = "Label2(5)", .clase = ClaseControl::Etiqueta, .texto = "Clase 0.5, 0.63, 0.8, 1.0, 1.25, 1.6, 2.0,  en [Mpa]:", .twips = {240, 3840, 2175, 495}, .color = colores::Gris, .habilitado = false},
     {.nombre = "txtClase", .clase = ClaseControl::Caja, .marco = "Frame2", .twips = {2640, 3840, 1455, 375}, .fondo = Luz3D, .color = colores::Verde,
      .hablado = "Clase de la tubería, en megapascales", .rotulo = "Label2(5)", .tab = 7},

@@ -1,0 +1,530 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+#include <utility>
+
+#include "window/Form1.h"
+#include "window/Fuentes.h"
+#include "window/Traducciones.h"
+#include "window/ayuda/DialogoAccesorios.h"
+#include "window/ayuda/MenuCaja.h"
+
+using tramo::DialogoAccesorios;
+using tramo::Form1;
+
+namespace {
+
+// A box's addition for these tests: one submenu of two values.
+void AnadirValores(QMenu& menu, QLineEdit& caja) {
+  QMenu* valores = menu.addMenu("Valores");
+  valores->addAction("Uno: 4.5E-05", &caja, [&caja] { tramo::PonerValor(&caja, "4.5E-05"); });
+  valores->addAction("Dos: 0.26", &caja, [&caja] { tramo::PonerValor(&caja, "0.26"); });
+}
+
+QMenu* MenuAbierto() {
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList Entradas(const QMenu* menu) {
+  QStringList entradas;
+  for (const QAction* accion : menu->actions()) {
+    entradas << (accion->isSeparator() ? "-" : accion->text().section('\t', 0, 0).remove('&'));
+  }
+  return entradas;
+}
+
+// Down the open menu, by the arrow keys alone, to the entry whose text begins with `texto`:
+// into it if it opens a submenu, chosen with Enter if not.
+bool ElegirConTeclas(const QString& texto) {
+  QMenu* menu = MenuAbierto();
+  if (menu == nullptr)
+    return false;
+  for (int paso = 0; paso < menu->actions().size(); ++paso) {
+    QTest::keyClick(menu, Qt::Key_Down);
+    const QAction* activa = menu->activeAction();
+    if (activa != nullptr && activa->text().startsWith(texto)) {
+      QTest::keyClick(menu, activa->menu() != nullptr ? Qt::Key_Right : Qt::Key_Return);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+class AyudasTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    tramo::RegistrarSustitutosFuentes();
+    QVERIFY(tramo::CargarTraduccionesQt(*qApp));
+    QLocale::setDefault(QLocale::c());
+  }
+  void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+  void menuAmpliado_data();
+  void menuAmpliado();
+  void unMenuPorPulsacion();
+  void accesorios();
+  void accesoriosCancelar();
+
+  void menusDeLasCajas_data();
+  void menusDeLasCajas();
+  void valorDelMenu_data();
+  void valorDelMenu();
+  void accesoriosEnKm_data();
+  void accesoriosEnKm();
+  void tuboEnDiametro_data();
+  void tuboEnDiametro();
+  void informeEntero();
+  void ayudaConF1();
+};
+
+void AyudasTest::menuAmpliado_data() {
+  QTest::addColumn<QString>("como");
+  QTest::newRow("clic derecho") << "clic";
+  QTest::newRow("tecla Menú") << "menu";
+  QTest::newRow("Mayús+F10") << "mayusF10";
+}
+
+// The box's own menu with the values below it, opened by mouse or by keyboard; a value chosen
+// with the keys replaces the text, the focus stays in the box, and Ctrl+Z brings back what was
+// typed.
+void AyudasTest::menuAmpliado() {
+  QFETCH(QString, como);
+  QWidget ventana;
+  auto* otra = new QLineEdit(&ventana);
+  auto* caja = new QLineEdit(&ventana);
+  caja->move(0, 40);
+  tramo::AmpliarMenuContextual(caja, AnadirValores);
+  ventana.show();
+  QApplication::setActiveWindow(&ventana);
+  QVERIFY(QTest::qWaitForWindowActive(&ventana));
+  caja->setFocus();
+  QTest::keyClicks(caja, "1.5E-0");
+
+  if (como == "clic") {
+    const QPoint centro = caja->rect().center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, centro, caja->mapToGlobal(centro));
+    QApplication::sendEvent(caja, &clic);
+  } else if (como == "menu") {
+    QTest::keyClick(caja, Qt::Key_Menu);
+  } else {
+    QTest::keyClick(caja, Qt::Key_F10, Qt::ShiftModifier);
+  }
+  QMenu* menu = MenuAbierto();
+  QVERIFY(menu);
+  QCOMPARE(Entradas(menu), QStringList({"Deshacer", "Rehacer", "-", "Cortar", "Copiar", "Pegar",
+                                        "Borrar", "-", "Seleccionar todo", "-", "Valores"}));
+  QVERIFY(ElegirConTeclas("Valores"));
+  QCOMPARE(Entradas(MenuAbierto()), QStringList({"Uno: 4.5E-05", "Dos: 0.26"}));
+  QVERIFY(ElegirConTeclas("Dos"));
+
+  QCOMPARE(caja->text(), "0.26");
+  QVERIFY(MenuAbierto() == nullptr);
+  QCOMPARE(QApplication::focusWidget(), caja);
+  QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(caja->text(), "1.5E-0");
+  QCOMPARE(otra->text(), "");
+}
+
+// A platform that turns the Menu key into a context-menu event and also delivers the key opens
+// the menu once, not a second over the first.
+void AyudasTest::unMenuPorPulsacion() {
+  QLineEdit caja;
+  tramo::AmpliarMenuContextual(&caja, AnadirValores);
+  caja.show();
+  QApplication::setActiveWindow(&caja);
+  QVERIFY(QTest::qWaitForWindowActive(&caja));
+  QContextMenuEvent teclado(QContextMenuEvent::Keyboard, QPoint(), caja.mapToGlobal(QPoint()));
+  QApplication::sendEvent(&caja, &teclado);
+  QMenu* primero = MenuAbierto();
+  QVERIFY(primero);
+  QTest::keyClick(&caja, Qt::Key_Menu);
+  QCOMPARE(MenuAbierto(), primero);
+  int abiertos = 0;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    abiertos += qobject_cast<const QMenu*>(w) != nullptr && w->isVisible();
+  QCOMPARE(abiertos, 1);
+  primero->close();
+}
+
+namespace {
+
+const QList<tramo::FilaAccesorio> FilasPrueba = {{"Codo de 90°", "0.9"}, {"Válvula", "0.2"}};
+
+// Counts of the two test rows written as "codos×válvulas", so that the test sees which count
+// went where.
+QString CuentasEscritas(const QList<int>& cuentas) {
+  return QString("%1×%2").arg(cuentas.value(0)).arg(cuentas.value(1));
+}
+
+QString Suma(const QDialog& dialogo) {
+  return dialogo.findChild<QLabel*>("suma")->text();
+}
+
+}  // namespace
+
+// Filled from the keyboard: the sum follows each count, each count is heard with its fitting
+// and K, and Enter accepts.
+void AyudasTest::accesorios() {
+  DialogoAccesorios dialogo(FilasPrueba, CuentasEscritas, nullptr);
+  dialogo.show();
+  QApplication::setActiveWindow(&dialogo);
+  QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+  QCOMPARE(Suma(dialogo), "0×0");
+
+  auto* codos = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+  QVERIFY(codos);
+  QCOMPARE(QAccessible::queryAccessibleInterface(codos)->text(QAccessible::Name),
+           "Codo de 90°, K 0.9");
+  QTest::keyClick(codos, Qt::Key_Up);
+  QTest::keyClick(codos, Qt::Key_Up);
+  QCOMPARE(Suma(dialogo), "2×0");
+  QTest::keyClick(codos, Qt::Key_Tab);
+  auto* valvulas = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+  QVERIFY(valvulas && valvulas != codos);
+  QCOMPARE(QAccessible::queryAccessibleInterface(valvulas)->text(QAccessible::Name),
+           "Válvula, K 0.2");
+  QTest::keyClicks(valvulas, "13");
+  QCOMPARE(Suma(dialogo), "2×13");
+
+  QTest::keyClick(valvulas, Qt::Key_Return);
+  QCOMPARE(dialogo.result(), QDialog::Accepted);
+  QCOMPARE(dialogo.Suma(), "2×13");
+}
+
+// Escape leaves without a sum to write.
+void AyudasTest::accesoriosCancelar() {
+  DialogoAccesorios dialogo(FilasPrueba, CuentasEscritas, nullptr);
+  dialogo.show();
+  QApplication::setActiveWindow(&dialogo);
+  QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCOMPARE(dialogo.result(), QDialog::Rejected);
+  QVERIFY(!dialogo.isVisible());
+}
+
+namespace {
+
+// The calculator's window, shown and active, as a user finds it.
+struct Ventana {
+  Form1 form;
+
+  Ventana() {
+    form.PonerInformeFallo([](QWidget*, const tramo::FalloAritmetico&) {});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+  }
+
+  QLineEdit* Caja(const QString& nombre) { return form.Buscar<QLineEdit>(qPrintable(nombre)); }
+
+  QStringList Textos() {
+    QStringList textos;
+    for (const QLineEdit* caja : form.findChildren<QLineEdit*>())
+      textos << caja->objectName() + "=" + caja->text();
+    return textos;
+  }
+};
+
+void AbrirMenu(QLineEdit* caja, const QString& tecla) {
+  caja->setFocus();
+  if (tecla == "Menú")
+    QTest::keyClick(caja, Qt::Key_Menu);
+  else
+    QTest::keyClick(caja, Qt::Key_F10, Qt::ShiftModifier);
+}
+
+// Runs `rellenar` on the modal dialog as soon as it is up, with the keyboard in it. A dialog
+// that does not take the keyboard is closed untouched, for the test to fail on what it left.
+void AlAbrirseDialogo(std::function<void(QDialog*)> rellenar) {
+  QTimer::singleShot(0, [rellenar] {
+    auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialogo == nullptr)
+      return;
+    // The offscreen platform activates only the windows it is told to.
+    QApplication::setActiveWindow(dialogo);
+    if (QTest::qWaitForWindowActive(dialogo) && dialogo->isAncestorOf(QApplication::focusWidget()))
+      rellenar(dialogo);
+    else
+      dialogo->reject();
+  });
+}
+
+}  // namespace
+
+void AyudasTest::menusDeLasCajas_data() {
+  QTest::addColumn<QStringList>("anadido");  // below the line edit's own entries
+  const QStringList nada;
+  // clang-format off
+  QTest::newRow("txtViscCinem")    << QStringList{"-", "Agua a…"};
+  QTest::newRow("txtCoefRugos")    << QStringList{"-", "Rugosidad típica"};
+  QTest::newRow("txtPerdMenores")  << QStringList{"-", "Sumar accesorios…"};
+  QTest::newRow("txtLong")         << nada;
+  QTest::newRow("txtCaudal")       << nada;
+  QTest::newRow("txtDiamComerc")   << QStringList{"-", "Tubo comercial…"};
+  QTest::newRow("txtClase")        << nada;
+  QTest::newRow("txtAltura")       << nada;
+  QTest::newRow("TXT_DiamInt")     << nada;
+  QTest::newRow("TXT_PerdFricc")   << nada;
+  // clang-format on
+}
+
+// Each box's menu, opened from the keyboard as the platform opens it for the Menu key: the line
+// edit's own, and below it what that box offers.
+void AyudasTest::menusDeLasCajas() {
+  QFETCH(QStringList, anadido);
+  Ventana v;
+  QLineEdit* caja = v.Caja(QTest::currentDataTag());
+  caja->setFocus();
+  QStringList entradas;
+  QTimer::singleShot(0, [&] {
+    if (QMenu* menu = MenuAbierto()) {
+      entradas = Entradas(menu);
+      menu->close();
+    }
+  });
+  QContextMenuEvent teclado(QContextMenuEvent::Keyboard, QPoint(), caja->mapToGlobal(QPoint()));
+  QApplication::sendEvent(caja, &teclado);
+  QTRY_VERIFY(!entradas.isEmpty());
+  QCOMPARE(entradas.mid(entradas.indexOf("Seleccionar todo") + 1), anadido);
+}
+
+void AyudasTest::valorDelMenu_data() {
+  QTest::addColumn<QLocale>("region");
+  QTest::addColumn<QString>("caja");
+  QTest::addColumn<QString>("tecla");
+  QTest::addColumn<QString>("menu");
+  QTest::addColumn<QString>("entrada");  // how it begins
+  QTest::addColumn<QString>("valor");
+  const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
+  // clang-format off
+  QTest::newRow("acero comercial")  << c  << "txtCoefRugos" << "Menú"      << "Rugosidad típica" << "Acero comercial, nuevo: 0.046 mm ± 30 %" << "4.6E-05";
+  QTest::newRow("galvanizado, es")  << es << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica" << "Hierro galvanizado, nuevo: 0,15 mm"      << "1.5E-04";
+  QTest::newRow("madera, la última") << c << "txtCoefRugos" << "Menú"      << "Rugosidad típica" << "Madera, duelas: 0.5 mm"                  << "5E-04";
+  QTest::newRow("agua a 0 °C")      << c  << "txtViscCinem" << "Mayús+F10" << "Agua a…"          << "0 °C: 1.792E-06"                         << "1.792E-06";
+  QTest::newRow("agua a 20 °C, es") << es << "txtViscCinem" << "Menú"      << "Agua a…"          << "20 °C: 1,003E-06"                        << "1.003E-06";
+  QTest::newRow("agua a 90 °C")     << c  << "txtViscCinem" << "Menú"      << "Agua a…"          << "90 °C: 3.255E-07"                        << "3.255E-07";
+  // clang-format on
+}
+
+// A typical value chosen from the keyboard: the entry says the value with the region's mark,
+// the box gets it written as its default is, the focus stays in the box, Ctrl+Z brings back
+// the old text, and no other box changes.
+void AyudasTest::valorDelMenu() {
+  QFETCH(QLocale, region);
+  QFETCH(QString, caja);
+  QFETCH(QString, tecla);
+  QFETCH(QString, menu);
+  QFETCH(QString, entrada);
+  QFETCH(QString, valor);
+  QLocale::setDefault(region);
+
+  Ventana v;
+  QLineEdit* dato = v.Caja(caja);
+  const QString antes = dato->text();
+  QStringList otras = v.Textos();
+  AbrirMenu(dato, tecla);
+  QVERIFY(ElegirConTeclas(menu));
+  const QStringList entradas = MenuAbierto() ? Entradas(MenuAbierto()) : QStringList();
+  QVERIFY2(ElegirConTeclas(entrada), qPrintable(entradas.join(" | ")));
+
+  QCOMPARE(dato->text(), valor);
+  QCOMPARE(QApplication::focusWidget(), dato);
+  otras.replaceInStrings(QRegularExpression("^" + caja + "=.*"), caja + "=" + valor);
+  QCOMPARE(v.Textos(), otras);
+  QTest::keyClick(dato, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(dato->text(), antes);
+}
+
+void AyudasTest::accesoriosEnKm_data() {
+  QTest::addColumn<QLocale>("region");
+  QTest::addColumn<bool>("aceptar");
+  QTest::addColumn<QString>("vista");  // the sum the dialog shows
+  QTest::addColumn<QString>("km");
+  const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
+  QTest::newRow("aceptar") << c << true << "3.4"
+                           << "3.4";
+  QTest::newRow("aceptar, es") << es << true << "3,4"
+                               << "3.4";
+  QTest::newRow("cancelar") << c << false << "3.4"
+                            << "2";
+}
+
+// The fittings counted from the keyboard: a reentrant entrance (K 0.8), two flanged 90° elbows
+// (K 0.3), one screwed tee's branch (K 2), and an open globe valve (K 10) counted and taken
+// back: 0.8 + 0.6 + 2 = 3.4. "Aceptar" writes the sum over what was typed, and Ctrl+Z brings
+// that back; "Cancelar" leaves it.
+void AyudasTest::accesoriosEnKm() {
+  QFETCH(QLocale, region);
+  QFETCH(bool, aceptar);
+  QFETCH(QString, vista);
+  QFETCH(QString, km);
+  QLocale::setDefault(region);
+
+  Ventana v;
+  QLineEdit* caja = v.Caja("txtPerdMenores");
+  caja->setFocus();
+  QTest::keyClicks(caja, "2");
+  QString vistaDialogo;
+  AlAbrirseDialogo([&](QDialog* dialogo) {
+    auto teclas = [](Qt::Key tecla, int veces) {
+      for (int i = 0; i < veces; ++i)
+        QTest::keyClick(QApplication::focusWidget(), tecla);
+    };
+    teclas(Qt::Key_Up, 1);   // Entrada desde depósito, reentrante: 1
+    teclas(Qt::Key_Tab, 5);  // Codo de 90°, normal, con bridas
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    teclas(Qt::Key_Tab, 11);  // Te, derivación, roscada
+    teclas(Qt::Key_Up, 2);
+    teclas(Qt::Key_Down, 1);
+    teclas(Qt::Key_Tab, 2);  // Válvula de globo, abierta
+    teclas(Qt::Key_Up, 1);
+    teclas(Qt::Key_Down, 1);
+    vistaDialogo = dialogo->findChild<QLabel*>("suma")->text();
+    teclas(aceptar ? Qt::Key_Return : Qt::Key_Escape, 1);
+  });
+  AbrirMenu(caja, "Menú");
+  QVERIFY(ElegirConTeclas("Sumar accesorios"));
+
+  QCOMPARE(vistaDialogo, vista);
+  QCOMPARE(caja->text(), km);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  QTRY_COMPARE(QApplication::focusWidget(), caja);
+  QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(caja->text(), aceptar ? "2" : "");
+}
+
+void AyudasTest::tuboEnDiametro_data() {
+  QTest::addColumn<QLocale>("region");
+  QTest::addColumn<int>("material");   // times Down in the material's list
+  QTest::addColumn<QString>("vista");  // the bore the dialog shows
+  QTest::addColumn<QString>("diametro");
+  const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
+  // DN 110, 1 MPa: PVC-U's wall 4.2 mm (EN ISO 1452-2, S 12.5), PE 100's 6.6 mm (EN 12201-2,
+  // SDR 17).
+  QTest::newRow("PVC-U 110 1 MPa") << c << 0 << "101.6"
+                                   << "101.6";
+  QTest::newRow("PVC-U 110 1 MPa, es") << es << 0 << "101,6"
+                                       << "101.6";
+  QTest::newRow("PE 100 110 1 MPa") << c << 1 << "96.8"
+                                    << "96.8";
+}
+
+// A commercial pipe chosen from the keyboard: its bore goes into the diameter box and nothing
+// into the class or internal-diameter boxes.
+void AyudasTest::tuboEnDiametro() {
+  QFETCH(QLocale, region);
+  QFETCH(int, material);
+  QFETCH(QString, vista);
+  QFETCH(QString, diametro);
+  QLocale::setDefault(region);
+
+  Ventana v;
+  QStringList otras = v.Textos();
+  QString vistaDialogo;
+  AlAbrirseDialogo([&](QDialog* dialogo) {
+    for (int i = 0; i < material; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "110");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    vistaDialogo = dialogo->findChild<QLineEdit*>("interior")->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  AbrirMenu(v.Caja("txtDiamComerc"), "Mayús+F10");
+  QVERIFY(ElegirConTeclas("Tubo comercial"));
+
+  QCOMPARE(vistaDialogo, vista);
+  otras.replaceInStrings("txtDiamComerc=", "txtDiamComerc=" + diametro);
+  QCOMPARE(v.Textos(), otras);
+  QTRY_COMPARE(QApplication::focusWidget(), v.Caja("txtDiamComerc"));
+}
+
+// The report of a failed calculation as the window shows it, whole: the kind, the step, and the
+// boxes to check with the values read from them, in the region's decimal mark; a screen reader
+// hears the units in words.
+void AyudasTest::informeEntero() {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  Form1 form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  for (const auto& [nombre, texto] :
+       {std::pair{"txtPerdMenores", "2"}, {"txtLong", "10"}, {"txtCaudal", "2,5"}}) {
+    QTest::keyClicks(form.Buscar<QLineEdit>(nombre), texto);
+  }
+  QString titulo, texto, hablado;
+  QTimer::singleShot(0, [&] {
+    auto* mensaje = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (mensaje == nullptr)
+      return;
+    titulo = mensaje->windowTitle();
+    texto = mensaje->text();
+    if (auto* etiqueta = mensaje->findChild<QLabel*>("qt_msgbox_label"))
+      hablado = QAccessible::queryAccessibleInterface(etiqueta)->text(QAccessible::Name);
+    mensaje->accept();
+  });
+  auto* calcular = form.Buscar<QPushButton>("cmdCalcular");
+  calcular->setFocus();
+  QTest::keyClick(calcular, Qt::Key_Space);
+
+  QCOMPARE(titulo, "Error de cálculo");
+  QCOMPARE(texto,
+           "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
+           "caudal (2,5 l/s) y el diámetro (0 mm)");
+  QCOMPARE(hablado,
+           "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
+           "caudal (2,5 litros por segundo) y el diámetro (0 milímetros)");
+}
+
+// F1 opens the help beside the window, which stays in use; Escape closes it, and F1 opens it
+// again.
+void AyudasTest::ayudaConF1() {
+  Ventana v;
+  QTest::keyClick(v.Caja("txtCaudal"), Qt::Key_F1);
+  auto* ayuda = v.form.findChild<QTextEdit*>("VentanaAyuda");
+  QVERIFY(ayuda);
+  QVERIFY(ayuda->isVisible());
+  QVERIFY(ayuda->isWindow());
+  QCOMPARE(ayuda->windowModality(), Qt::NonModal);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  QCOMPARE(ayuda->windowTitle(), "Ayuda: cálculo de pérdidas en un tramo de tubería");
+  // A text a screen reader goes into, line by line, with the arrow keys.
+  QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(ayuda);
+  QCOMPARE(accesible->text(QAccessible::Name), "Ayuda");
+  QCOMPARE(accesible->role(), QAccessible::EditableText);
+  QVERIFY(accesible->state().readOnly);
+  QVERIFY(ayuda->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  // The text is the program's own, whatever the folder it runs from.
+  const QString texto = ayuda->toPlainText();
+  for (const char* parte :
+       {"Colebrook", "Rugosidad típica", "Agua a…", "Sumar accesorios…", "Tubo comercial…", "F1"}) {
+    QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
+  }
+  QTRY_COMPARE(QApplication::focusWidget(), ayuda);
+
+  QTest::keyClick(ayuda, Qt::Key_Escape);
+  QVERIFY(!ayuda->isVisible());
+  QTRY_VERIFY(v.form.isActiveWindow());
+  QTest::keyClick(v.Caja("txtLong"), Qt::Key_F1);
+  QVERIFY(ayuda->isVisible());
+  QCOMPARE(v.form.findChildren<QTextEdit*>().size(), 1);
+}
+
+QTEST_MAIN(AyudasTest)
+#include "ayudas_test.moc"

@@ -1,0 +1,93 @@
+#include "window/ayuda/DialogoAccesorios.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "window/ayuda/TextoConMarca.h"
+
+namespace tramo {
+
+DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar sumar,
+                                     QWidget* parent)
+    : QDialog(parent), sumar_(std::move(sumar)) {
+  setObjectName("DialogoAccesorios");
+  setWindowTitle("Sumar accesorios");
+
+  // Two halves side by side, so that a long table fits a small screen; the Tab key goes down
+  // the first half, then down the second.
+  auto* tabla = new QGridLayout;
+  tabla->setHorizontalSpacing(12);
+  const int mitad = int(filas.size() + 1) / 2;
+  for (int columna : {0, 4}) {
+    if (columna > 0 && filas.size() < 2)
+      break;
+    tabla->addWidget(new QLabel("<b>Accesorio</b>"), 0, columna);
+    tabla->addWidget(new QLabel("<b>K</b>"), 0, columna + 1, Qt::AlignRight);
+    tabla->addWidget(new QLabel("<b>Cantidad</b>"), 0, columna + 2);
+  }
+  tabla->setColumnMinimumWidth(3, 24);
+  for (int i = 0; i < filas.size(); ++i) {
+    const FilaAccesorio& fila = filas[i];
+    const int renglon = 1 + i % mitad, columna = i < mitad ? 0 : 4;
+    auto* nombre = new QLabel(fila.nombre);
+    auto* cuenta = new QSpinBox;
+    cuenta->setObjectName(QString("cuenta%1").arg(i));
+    cuenta->setRange(0, 999);
+    // Heard as the focus comes to the count: which fitting, and what each one adds. A reader
+    // says the caption that labels a control as well as the control's name where they differ,
+    // so both carry the same words.
+    const QString hablado = QString("%1, K %2").arg(fila.nombre, fila.k);
+    cuenta->setAccessibleName(hablado);
+    nombre->setAccessibleName(hablado);
+    nombre->setBuddy(cuenta);
+    tabla->addWidget(nombre, renglon, columna);
+    tabla->addWidget(new QLabel(fila.k), renglon, columna + 1, Qt::AlignRight);
+    tabla->addWidget(cuenta, renglon, columna + 2);
+    connect(cuenta, &QSpinBox::valueChanged, this, &DialogoAccesorios::Recalcular);
+    cuentas_ << cuenta;
+  }
+
+  auto* pie = new QHBoxLayout;
+  pie->addWidget(new QLabel("Suma de los K (Km):"));
+  sumaVista_ = new QLabel;
+  sumaVista_->setObjectName("suma");
+  pie->addWidget(sumaVista_);
+  pie->addStretch();
+
+  auto* botones = new QDialogButtonBox;
+  botones->addButton("Aceptar", QDialogButtonBox::AcceptRole)->setDefault(true);
+  botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
+  connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* todo = new QVBoxLayout(this);
+  todo->addLayout(tabla);
+  todo->addLayout(pie);
+  todo->addWidget(botones);
+  anuncio_ = new Anuncio(this);
+
+  Recalcular();
+  anuncio_->hide();  // nothing to tell before the first change
+  if (!cuentas_.isEmpty())
+    cuentas_.first()->setFocus();
+}
+
+void DialogoAccesorios::Recalcular() {
+  QList<int> cuentas;
+  for (const QSpinBox* cuenta : cuentas_)
+    cuentas << cuenta->value();
+  suma_ = sumar_(cuentas);
+  sumaVista_->setText(ConMarcaDecimal(suma_.toStdString(), this));
+  anuncio_->Decir(QString("Suma %1").arg(sumaVista_->text()));
+}
+
+// Without a window manager a new window does not get the keyboard by itself.
+void DialogoAccesorios::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  activateWindow();
+}
+
+}  // namespace tramo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <vector>
+
+#include "tablas/TubosPlasticos.h"
+#include "window/accesible/Anuncio.h"
+
+namespace tramo {
+
+// "Tubo comercial…": a plastic pressure pipe chosen by material, nominal diameter and class,
+// and the bore that the calculation takes as the diameter. Accepted, DiametroInterior() is what
+// goes into the diameter box.
+class DialogoTubo : public QDialog {
+ public:
+  explicit DialogoTubo(QWidget* parent);
+
+  QString DiametroInterior() const { return escrito_; }
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+
+ private:
+  void LlenarDiametros();
+  void LlenarClases();
+  void MostrarInterior();
+
+  // The rows of the table for the material and diameter chosen, in its order.
+  std::vector<const TuboPlastico*> Filas(bool soloDiametro) const;
+
+  QComboBox* material_;
+  QComboBox* diametro_;
+  QComboBox* clase_;
+  QLabel* norma_;
+  QLabel* pared_;
+  QLineEdit* interior_;  // the bore, with the decimal mark of the region
+  QString escrito_;      // the bore, written with the point as typed values are
+  Anuncio* anuncio_;     // the bore, said to a screen reader as a choice changes it
+};
+
+}  // namespace tramo

@@ -1,0 +1,82 @@
+#include "window/ayuda/MenusTipicos.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <vector>
+
+#include "tablas/Accesorios.h"
+#include "tablas/Centesimas.h"
+#include "tablas/Rugosidad.h"
+#include "tablas/ViscosidadAgua.h"
+#include "window/MarcaDecimal.h"
+#include "window/ayuda/DialogoAccesorios.h"
+#include "window/ayuda/DialogoTubo.h"
+#include "window/ayuda/MenuCaja.h"
+#include "window/ayuda/TextoConMarca.h"
+
+namespace tramo {
+
+namespace {
+
+QString Texto(std::string_view texto) {
+  return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
+}
+
+// An entry that writes `valor` into the box.
+void Entrada(QMenu* menu, const std::string& texto, std::string_view valor, QLineEdit& caja) {
+  menu->addAction(QString::fromStdString(texto), &caja,
+                  [&caja, valor = Texto(valor)] { PonerValor(&caja, valor); });
+}
+
+// Once a dialog closes, the keyboard goes back to the box it was opened from; without a window
+// manager nobody hands it back to the window.
+void DevolverTeclado(QLineEdit& caja) {
+  caja.window()->activateWindow();
+  caja.setFocus();
+}
+
+}  // namespace
+
+void MenuRugosidad(QMenu& menu, QLineEdit& caja) {
+  QMenu* valores = menu.addMenu("Rugosidad típica");
+  for (const RugosidadMaterial& fila : TablaRugosidad())
+    Entrada(valores, EntradaRugosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja);
+}
+
+void MenuViscosidadAgua(QMenu& menu, QLineEdit& caja) {
+  QMenu* valores = menu.addMenu("Agua a…");
+  for (const ViscosidadAgua& fila : TablaViscosidadAgua())
+    Entrada(valores, EntradaViscosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja);
+}
+
+void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
+  menu.addAction("Sumar accesorios…", &caja, [&caja] {
+    QList<FilaAccesorio> filas;
+    for (const Accesorio& a : TablaAccesorios()) {
+      filas << FilaAccesorio{Texto(a.Nombre),
+                             ConMarcaDecimal(TextoCentesimas(a.KCentesimas), &caja)};
+    }
+    DialogoAccesorios dialogo(
+        filas,
+        [](const QList<int>& cuentas) {
+          const std::vector<int> todas(cuentas.begin(), cuentas.end());
+          return QString::fromStdString(TextoSumaAccesorios(todas));
+        },
+        caja.window());
+    if (dialogo.exec() == QDialog::Accepted)
+      PonerValor(&caja, dialogo.Suma());
+    DevolverTeclado(caja);
+  });
+}
+
+void MenuTuboComercial(QMenu& menu, QLineEdit& caja) {
+  menu.addAction("Tubo comercial…", &caja, [&caja] {
+    DialogoTubo dialogo(caja.window());
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty())
+      PonerValor(&caja, dialogo.DiametroInterior());
+    DevolverTeclado(caja);
+  });
+}
+
+}  // namespace tramo

@@ -1,0 +1,24 @@
+#pragma once
+
+class QLineEdit;
+class QMenu;
+
+// What the data boxes add to their context menus: typical values to choose, and the dialogs
+// that work a value out. Each is an AnadirAlMenu (window/ayuda/MenuCaja.h), named in the box's
+// row of the control table.
+
+namespace tramo {
+
+// "Rugosidad típica": the walls of common materials, with their absolute roughness.
+void MenuRugosidad(QMenu& menu, QLineEdit& caja);
+
+// "Agua a…": water's kinematic viscosity by temperature.
+void MenuViscosidadAgua(QMenu& menu, QLineEdit& caja);
+
+// "Sumar accesorios…": the fittings counted, and their K summed into the box.
+void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja);
+
+// "Tubo comercial…": a plastic pipe's bore from its nominal diameter and class.
+void MenuTuboComercial(QMenu& menu, QLineEdit& caja);
+
+}  // namespace tramo
