@@ -1,11 +1,10 @@
 #include "window/ayuda/DialogoAccesorios.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "window/ayuda/BotonesDialogo.h"
 #include "window/ayuda/TextoConMarca.h"
 
 namespace tramo {
@@ -57,11 +56,7 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
   pie->addWidget(sumaVista_);
   pie->addStretch();
 
-  auto* botones = new QDialogButtonBox;
-  botones->addButton("Aceptar", QDialogButtonBox::AcceptRole)->setDefault(true);
-  botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
-  connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* botones = BotonesAceptarCancelar(this);
 
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(tabla);

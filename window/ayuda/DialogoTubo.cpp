@@ -1,10 +1,9 @@
 #include "window/ayuda/DialogoTubo.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "window/ayuda/BotonesDialogo.h"
 #include "window/ayuda/TextoConMarca.h"
 
 namespace tramo {
@@ -52,11 +51,7 @@ DialogoTubo::DialogoTubo(QWidget* parent) : QDialog(parent) {
       "El cálculo toma el diámetro interior: «Aceptar» lo escribe en la casilla del diámetro.");
   nota->setWordWrap(true);
 
-  auto* botones = new QDialogButtonBox;
-  botones->addButton("Aceptar", QDialogButtonBox::AcceptRole)->setDefault(true);
-  botones->addButton("Cancelar", QDialogButtonBox::RejectRole);
-  connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* botones = BotonesAceptarCancelar(this);
 
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(formulario);
