@@ -1,7 +1,6 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "core/FalloAritmetico.h"
 #include "orden/AvisoLectura.h"
