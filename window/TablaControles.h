@@ -5,6 +5,7 @@
 #include <Qt>
 #include <string_view>
 
+#include "orden/DescripcionCajas.h"
 #include "window/ayuda/MenuCaja.h"
 #include "window/ayuda/MenusTipicos.h"
 
@@ -42,27 +43,6 @@ struct Letra {
   double puntos = 8.25;
   bool cursiva = false;
 };
-
-// The part a box plays in CALCULAR: the field of CajasTramo it is, by the field's name.
-enum class Parte {
-  Ninguna,
-  txtViscCinem,
-  txtCoefRugos,
-  txtPerdMenores,
-  txtLong,
-  txtCaudal,
-  txtDiamComerc,
-  TXT_Veloc,
-  TXT_AreaTubo,
-  TXT_PerdFricc,
-  TXT_PerdMenores,
-  TXT_PerdTotal,
-};
-
-// Whether CALCULAR reads the box (a datum) rather than writes it (a result).
-constexpr bool EsDato(Parte parte) {
-  return parte >= Parte::txtViscCinem && parte <= Parte::txtDiamComerc;
-}
 
 struct FilaControl {
   const char* nombre = "";  // also its objectName
