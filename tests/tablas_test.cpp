@@ -151,6 +151,8 @@ TEST(TubosComerciales, DiametroInterior) {
 TEST(TubosComerciales, TextoClase) {
   EXPECT_EQ(TextoClase({"PVC-U", 110, 125, 110, 0, 0, 0, 0}), "PN 12.5");
   EXPECT_EQ(TextoClase({"PE 100", 110, 60, 110, 0, 0, 0, 0}), "PN 6");
+  EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 400, 118, 0, 43, 0, 40}), "C40");
+  EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 640, 118, 0, 54, 0, 40}), "C64");
 }
 
 // What the dialog relies on: every row's material is listed, a (material, DN, class) names one
@@ -187,25 +189,62 @@ TEST(TubosComerciales, FilasCoherentes) {
   }
 }
 
-// The rows the standards print, as the program carries them (the script checks more).
+// The rows the standards print, as the program carries them (the script checks more), and one
+// the standard does not print.
 TEST(TubosComerciales, FilasImpresasPorLasNormas) {
   struct Impresa {
     std::string_view Material;
     int DiametroNominal, ClaseCentesimasMPa, EspesorDecimas;
   };
   const Impresa impresas[] = {
-      {"PVC-U", 110, 100, 42},  {"PVC-U", 160, 100, 62},   {"PVC-U", 63, 160, 47},
-      {"PE 100", 110, 100, 66}, {"PE 100", 110, 160, 100}, {"PE 100", 63, 250, 86},
+      {"PVC-U", 110, 100, 42},
+      {"PVC-U", 160, 100, 62},
+      {"PVC-U", 63, 160, 47},
+      {"PVC-U", 180, 100, 69},
+      {"PVC-U", 225, 100, 86},
+      {"PVC-U", 280, 100, 107},
+      {"PVC-U", 355, 100, 136},
+      {"PE 100", 20, 160, 20},
+      {"PE 100", 20, 250, 30},
+      {"PE 100", 110, 100, 66},
+      {"PE 100", 110, 160, 100},
+      {"PE 100", 63, 250, 86},
+      {"PE 80", 20, 125, 20},
+      {"PE 80", 110, 100, 81},
+      {"PVC-O", 110, 160, 24},
+      {"PVC-O", 400, 250, 137},
+      {"Fundición dúctil", 60, 400, 43},
+      {"Fundición dúctil", 600, 300, 86},
   };
   const auto tubos = TablaTubos();
-  for (const Impresa& impresa : impresas) {
-    const auto fila = std::find_if(tubos.begin(), tubos.end(), [&impresa](const TuboComercial& t) {
-      return t.Material == impresa.Material && t.DiametroNominal == impresa.DiametroNominal &&
-             t.ClaseCentesimasMPa == impresa.ClaseCentesimasMPa;
+  const auto buscar = [&tubos](std::string_view material, int dn, int clase) {
+    return std::find_if(tubos.begin(), tubos.end(), [&](const TuboComercial& t) {
+      return t.Material == material && t.DiametroNominal == dn && t.ClaseCentesimasMPa == clase;
     });
+  };
+  for (const Impresa& impresa : impresas) {
+    const auto fila = buscar(impresa.Material, impresa.DiametroNominal, impresa.ClaseCentesimasMPa);
     ASSERT_NE(fila, tubos.end()) << impresa.Material << " " << impresa.DiametroNominal;
     EXPECT_EQ(fila->EspesorDecimas, impresa.EspesorDecimas)
         << impresa.Material << " " << impresa.DiametroNominal;
+  }
+  // PE 100's first SDR 26 (PN 6) size is DN 50.
+  EXPECT_EQ(buscar("PE 100", 40, 60), tubos.end());
+  EXPECT_NE(buscar("PE 100", 50, 60), tubos.end());
+}
+
+// Every material from its smallest size to DN 400 at least, and ductile iron to DN 600.
+TEST(TubosComerciales, DeLaMenorMedidaAlMenosHastaDN400) {
+  for (const MaterialTubo& m : MaterialesTubo()) {
+    int menor = 1 << 30, mayor = 0;
+    for (const TuboComercial& t : TablaTubos()) {
+      if (t.Material == m.Material) {
+        menor = std::min(menor, t.DiametroNominal);
+        mayor = std::max(mayor, t.DiametroNominal);
+      }
+    }
+    EXPECT_GE(mayor, m.Clase == "C" ? 600 : 400) << m.Material;
+    EXPECT_LE(menor, m.Clase == "C" ? 60 : 110) << m.Material;
   }
 }
 

@@ -44,7 +44,7 @@ DialogoTubo::DialogoTubo(QWidget* parent) : QDialog(parent) {
   formulario_->addRow("Diámetro &nominal, DN:", diametro_);
   formulario_->addRow("&Clase, en MPa:", clase_);
   formulario_->addRow("Diámetro exterior, en mm:", exterior_);
-  formulario_->addRow("Espesor de la pared, en mm:", pared_);
+  formulario_->addRow("Espesor nominal de la pared, en mm:", pared_);
   formulario_->addRow("Revestimiento de mortero, en mm:", revestimiento_);
   formulario_->addRow("Diámetro &interior medio, en mm:", interior_);
   material_->setAccessibleName("Material");
