@@ -30,7 +30,7 @@ inline constexpr ViscosidadAgua Viscosidad[] = {
     {90, "3.255E-07"},
 };
 
-// Walls by ISO 4065: e = dn/(2S+1), S exact, to hundredths and then up to tenths.
+// The materials, the standard each follows, and how it names a class.
 inline constexpr MaterialTubo Materiales[] = {
     {"PVC-U", "UNE-EN ISO 1452-2:2010 (EN ISO 1452-2:2009)", "PN"},
     {"PE 100", "UNE-EN 12201-2:2012+A1:2014 (EN 12201-2:2011+A1:2013; ISO 4427-2:2019)", "PN"},

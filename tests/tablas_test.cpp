@@ -35,6 +35,29 @@ TEST(TablaRugosidad, EntradaConLaMarcaDeLaVentana) {
   EXPECT_EQ(EntradaRugosidad(acero, "."), "Acero comercial, nuevo: 0.046 mm ± 30 %");
 }
 
+// Each row names a listed source, the rows of a source stand together in the menu's order, and
+// a row whose table prints no ± says none.
+TEST(TablaRugosidad, CadaFilaConSuFuente) {
+  const auto fuentes = FuentesRugosidad();
+  std::size_t fuente = 0;
+  for (const RugosidadMaterial& fila : TablaRugosidad()) {
+    SCOPED_TRACE(std::string(fila.Material));
+    while (fuente < fuentes.size() && fila.Fuente != &fuentes[fuente])
+      ++fuente;
+    ASSERT_LT(fuente, fuentes.size());
+    EXPECT_FALSE(fuentes[fuente].Cita.empty());
+    EXPECT_EQ(EntradaRugosidad(fila, ",").find("±") == std::string::npos, fila.Incertidumbre == 0);
+  }
+  const auto filas = TablaRugosidad();
+  const auto mortero = std::find_if(filas.begin(), filas.end(), [](const RugosidadMaterial& f) {
+    return f.Material.starts_with("Fundición dúctil o acero con revestimiento");
+  });
+  ASSERT_NE(mortero, filas.end());
+  EXPECT_EQ(EntradaRugosidad(*mortero, ","),
+            "Fundición dúctil o acero con revestimiento centrifugado de mortero de cemento o "
+            "betún: 0,03 mm");
+}
+
 TEST(TablaViscosidadAgua, CadaCincoGradosDeCeroANoventa) {
   std::vector<int> grados;
   for (const ViscosidadAgua& fila : TablaViscosidadAgua())

@@ -434,7 +434,7 @@ def escribir(salida):
     for c in TEMPERATURAS:
         w(f'    {{{c}, "{cuatro_cifras(viscosidad_cinematica(c))}"}},\n')
     w('};\n\n')
-    w('// Walls by ISO 4065: e = dn/(2S+1), S exact, to hundredths and then up to tenths.\n')
+    w('// The materials, the standard each follows, and how it names a class.\n')
     w('inline constexpr MaterialTubo Materiales[] = {\n')
     for material, norma, clase, *_ in MATERIALES:
         w(f'    {{"{material}", "{norma}", "{clase}"}},\n')
