@@ -8,7 +8,7 @@ constexpr FuenteRugosidad Fuentes[] = {
     {"White, tabla 6.1: tubos nuevos",
      "F. M. White, Fluid Mechanics, 7.ª ed. (McGraw-Hill, 2011), tabla 6.1: rugosidad "
      "recomendada para conductos comerciales (tubos nuevos salvo donde se indica)"},
-    {"HR Wallingford: en servicio, con revestimiento y juntas",
+    {"HR Wallingford: en servicio, con juntas",
      "HR Wallingford y D. I. H. Barr, Tables for the hydraulic design of pipes, sewers and "
      "channels, 8.ª ed. (Thomas Telford, 2006), apéndice 1: valores de ks recomendados, columna "
      "«normal» (tubos nuevos y limpios, con sus juntas)"},
@@ -42,18 +42,15 @@ constexpr RugosidadMaterial Filas[] = {
     {"Caucho alisado", "0.01", 60, "1E-05", White},
     {"Madera, duelas", "0.5", 40, "5E-04", White},
 
-    {"Fundición dúctil o acero con revestimiento centrifugado de mortero de cemento o betún",
-     "0.03", 0, "3E-05", Wallingford},
-    {"Fundición dúctil con revestimiento de poliuretano, junta automática", "0.03", 0, "3E-05",
-     Wallingford},
+    {"Fundición o acero con mortero de cemento centrifugado", "0.03", 0, "3E-05", Wallingford},
+    {"Fundición dúctil con poliuretano, junta automática", "0.03", 0, "3E-05", Wallingford},
     {"PVC-U con juntas encoladas", "0.03", 0, "3E-05", Wallingford},
     {"PVC-U con junta elástica cada 6 a 9 m", "0.06", 0, "6E-05", Wallingford},
     {"Hormigón pretensado", "0.06", 0, "6E-05", Wallingford},
-    {"Hormigón, tubo prefabricado centrifugado con junta elástica", "0.15", 0, "1.5E-04",
-     Wallingford},
-    {"Hormigón, tubo prefabricado con junta elástica", "0.15", 0, "1.5E-04", Wallingford},
-    {"Hormigón en obra contra encofrado metálico", "0.6", 0, "6E-04", Wallingford},
-    {"Hormigón en obra contra encofrado rugoso", "1.5", 0, "1.5E-03", Wallingford},
+    {"Hormigón prefabricado centrifugado, junta elástica", "0.15", 0, "1.5E-04", Wallingford},
+    {"Hormigón prefabricado, junta elástica", "0.15", 0, "1.5E-04", Wallingford},
+    {"Hormigón en obra, encofrado metálico", "0.6", 0, "6E-04", Wallingford},
+    {"Hormigón en obra, encofrado rugoso", "1.5", 0, "1.5E-03", Wallingford},
 
     {"Cobre estirado, nuevo", "0.0015", 0, "1.5E-06", Binder},
 };

@@ -50,12 +50,11 @@ TEST(TablaRugosidad, CadaFilaConSuFuente) {
   }
   const auto filas = TablaRugosidad();
   const auto mortero = std::find_if(filas.begin(), filas.end(), [](const RugosidadMaterial& f) {
-    return f.Material.starts_with("Fundición dúctil o acero con revestimiento");
+    return f.Material.starts_with("Fundición o acero con mortero");
   });
   ASSERT_NE(mortero, filas.end());
   EXPECT_EQ(EntradaRugosidad(*mortero, ","),
-            "Fundición dúctil o acero con revestimiento centrifugado de mortero de cemento o "
-            "betún: 0,03 mm");
+            "Fundición o acero con mortero de cemento centrifugado: 0,03 mm");
 }
 
 TEST(TablaViscosidadAgua, CadaCincoGradosDeCeroANoventa) {
