@@ -320,8 +320,8 @@ MATERIALES = [
     ('PE 80', 'UNE-EN 12201-2:2012+A1:2014 (EN 12201-2:2011+A1:2013; ISO 4427-2:2019)', 'PN',
      lambda: tubos_pe('PE 80')),
     ('PVC-O', 'UNE-ISO 16422:2008, clase de material 500', 'PN', tubos_pvc_o),
-    ('Fundición dúctil', 'UNE-EN 545:2011 (EN 545:2010), con revestimiento de mortero de cemento',
-     'C', tubos_fundicion),
+    ('Fundición dúctil', 'UNE-EN 545:2011 (EN 545:2010), revestida de mortero de cemento', 'C',
+     tubos_fundicion),
 ]
 
 
