@@ -166,7 +166,10 @@ def decimas_arriba(x):
     return int(ceil(nint(mpf(x) * 1000) / 100))
 
 
-# ISO 11922-1's tolerance grades, in tenths of mm, as EN 12201-2 and the PVC tables print them.
+# ISO 11922-1's tolerance grades, in tenths of mm. EN 12201-2 prints grades B and V (checked
+# below); the PVC-O table prints grade A on the mean OD (checked below), which the PVC-U rows
+# take too. The PVC walls' 0.1·e + 0.2 mm is the one figure here that no printed table this
+# script has seen confirms: half of it moves a PVC bore by 0.1 to 0.3 mm.
 def holgura_exterior_grado_a(dn):  # the mean OD: 0.003·dn up, at least 0.3 mm
     return max(3, decimas_arriba(mpf('0.003') * dn))
 
@@ -179,7 +182,7 @@ def holgura_espesor_grado_v(e):  # the wall at any point: 0.1·e + 0.1 mm, up
     return decimas_arriba(mpf(e) / 100 + mpf('0.1'))
 
 
-def holgura_espesor_pvc(e):  # the wall at any point: 0.1·e + 0.2 mm, up
+def holgura_espesor_pvc(e):  # the wall at any point: 0.1·e + 0.2 mm, up (unconfirmed)
     return decimas_arriba(mpf(e) / 100 + mpf('0.2'))
 
 
