@@ -6,6 +6,8 @@
 // Emscripten 3.1.6 (Debian 12) has neither for floating point; there the ...Decimal stand-ins
 // below do the work, by exact decimal arithmetic. They are built everywhere, so that a test
 // holds them to the standard functions where those exist. They can go with that Emscripten.
+// Debian's fast_float and {fmt} give the same texts but make the page's core about 25 KB
+// heavier each (docs/web.md has the figures).
 
 namespace tramo {
 

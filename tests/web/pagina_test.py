@@ -602,6 +602,121 @@ class Sitio(unittest.TestCase):
             self.assertTrue(os.path.isfile(os.path.join(SITIO, icono["src"])), icono)
 
 
+# --- The service worker when the server takes the connection and never answers -------------
+
+import time  # noqa: E402 (this section keeps to itself what it uses)
+
+
+class ServidorVariable:
+    """The site on 127.0.0.1, on one port whose way of answering can change between loads
+    (Poner): "sirve" serves the files; "calla" takes each request and never answers it; "falla"
+    answers 503, as a host's proxy does when the site behind it is down."""
+
+    def __init__(self, carpeta):
+        self.modo = "sirve"
+        self._soltar = threading.Event()
+        servidor = self
+
+        class Manejador(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def do_GET(self):
+                # Decided on each request, not on each connection: Chromium may have opened
+                # the connection while the server still answered.
+                if servidor.modo == "calla":
+                    servidor._soltar.wait()  # then closes the connection, unanswered
+                elif servidor.modo == "falla":
+                    self.send_error(503)
+                else:
+                    super().do_GET()
+
+        class Servidor(http.server.ThreadingHTTPServer):
+            daemon_threads = True
+
+            def handle_error(self, pedido, direccion):
+                # The browser drops the requests the worker gave up on, or quits mid-answer.
+                if not isinstance(sys.exc_info()[1], ConnectionError):
+                    super().handle_error(pedido, direccion)
+
+        self._srv = Servidor(("127.0.0.1", 0), functools.partial(Manejador, directory=carpeta))
+        threading.Thread(target=self._srv.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self._srv.server_address[1]}/"
+
+    def Poner(self, modo):
+        # A server that answers again has dropped the requests it left hanging, as a restarted
+        # one does: the browser's connections to it are free again.
+        if modo != "calla":
+            self._soltar.set()
+            self._soltar = threading.Event()
+        self.modo = modo
+
+    def parar(self):
+        self._soltar.set()
+        self._srv.shutdown()
+        self._srv.server_close()
+
+
+class ServidorCallado(unittest.TestCase):
+    """Installed, then the server takes the request and never answers, or answers with an
+    error: the page comes from the worker's copy, shows its form within PLAZO seconds and
+    calculates. When the server answers again, a file changed on it is what the next load shows."""
+
+    # From asking for the page to its form, with the core loaded: the worker waits 3 s for the
+    # server, then the page loads from its copy; the rest is room for a busy machine.
+    PLAZO = 10
+
+    def test_carga_desde_la_copia(self):
+        for modo in ("calla", "falla"):
+            with self.subTest(modo=modo):
+                self.Probar(modo)
+
+    def Probar(self, modo):
+        carpeta = tempfile.mkdtemp(prefix="sitio-")
+        shutil.copytree(SITIO, carpeta, dirs_exist_ok=True)
+        servidor = ServidorVariable(carpeta)
+        navegador = Navegador("es-ES")
+        # The worker that waits for the server forever leaves the page loading forever.
+        navegador.set_page_load_timeout(2 * self.PLAZO)
+        prueba = PruebaPagina("Abrir")
+        prueba.navegador = navegador
+        prueba.servidor = servidor
+        nota = "return document.querySelector('.nota').textContent.trim()"
+        try:
+            prueba.Abrir()
+            prueba.Esperar(lambda n: n.execute_script(
+                "return navigator.serviceWorker.controller !== null"))
+            antes = navegador.execute_script(nota)
+
+            servidor.Poner(modo)
+            inicio = time.monotonic()
+            prueba.Abrir()  # the form shown and the core loaded
+            segundos = time.monotonic() - inicio
+            print(f"\n{modo}: the page from the worker's copy in {segundos:.1f} s",
+                  file=sys.stderr)
+            self.assertLess(segundos, self.PLAZO)
+            self.assertTrue(prueba.Caja("cmdCalcular").is_displayed())
+            self.assertEqual(navegador.execute_script(nota), antes)
+            prueba.Teclear(EJEMPLO)
+            prueba.Caja("txtDiamComerc").send_keys(Keys.ENTER)
+            self.assertEqual(prueba.EsperarResultados(), EJEMPLO_COMA)
+            prueba.Captura(f"servidor-{modo}")
+
+            # The server answers again, with a new version of the page.
+            indice = os.path.join(carpeta, "index.html")
+            with open(indice, encoding="utf-8") as f:
+                pagina = f.read()
+            with open(indice, "w", encoding="utf-8") as f:
+                f.write(pagina.replace(antes, "Versión nueva."))
+            servidor.Poner("sirve")
+            prueba.Abrir()
+            self.assertEqual(navegador.execute_script(nota), "Versión nueva.")
+        finally:
+            navegador.quit()
+            servidor.parar()
+            shutil.rmtree(carpeta)
+
+
 class Resultado(unittest.TextTestResult):
     """Counts each case of a table as a test of its own."""
 
