@@ -7,8 +7,8 @@
 
 const ALMACEN = 'perdidas-tramo';
 const ARCHIVOS = [
-  './', 'index.html', 'estilo.css', 'pagina.js', 'nucleo.js', 'manifiesto.webmanifest',
-  'perdidas-tramo.svg'
+  './', 'index.html', 'estilo.css', 'pagina.js', 'registro.js', 'nucleo.js',
+  'manifiesto.webmanifest', 'perdidas-tramo.svg'
 ];
 
 self.addEventListener('install', (evento) => {
