@@ -722,6 +722,21 @@ class Registro(PruebaPagina):
         Ejecutar("pdftoppm", "-png", "-r", "80", "-singlefile", ruta,
                  os.path.join(SALIDA, "hoja"))
 
+    def test_imprimir(self):
+        # The button: the data typed but not calculated are pressed first, the sheet holds
+        # their results, and the browser's print is asked for (stood in for here: a headless
+        # browser has no print dialog).
+        self.Abrir()
+        self.navegador.execute_script(
+            "window.impresiones = 0; window.print = () => { window.impresiones += 1; }")
+        self.Teclear(EJEMPLO)
+        self.Caja("cmdImprimir").click()
+        self.assertEqual(self.EsperarResultados(), EJEMPLO_COMA)
+        self.assertEqual(self.navegador.execute_script("return window.impresiones"), 1)
+        hoja = self.navegador.execute_script(
+            "return [...document.querySelectorAll('#hoja td')].map(c => c.textContent)")
+        self.assertIn("2,2 m", hoja)
+
     def EnlaceCopiado(self):
         self.assertEqual(self.Pulsar("cmdEnlace"),
                          "Enlace copiado: abre esta página con los mismos datos.")
@@ -762,6 +777,17 @@ class Registro(PruebaPagina):
                 finally:
                     self.navegador.close()
                     self.navegador.switch_to.window(original)
+
+    def test_enlace_demasiado_largo(self):
+        # Texts no link of the page could carry: said, and nothing copied.
+        self.Ejemplo()
+        self.Pulsar("cmdCopiar")
+        self.navegador.execute_script(
+            "document.getElementById('txtLong').value = '1'.repeat(2000)")
+        self.assertEqual(self.Pulsar("cmdEnlace"),
+                         "No se hizo el enlace: los datos son demasiado largos para una "
+                         "dirección.")
+        self.assertIn("L: Longitud [m]: «10» → 10 m", self.Portapapeles())
 
     def test_enlace_en_otro_idioma(self):
         # Typed with the comma under es-ES, opened under en-US: the same numbers, with points.

@@ -24,7 +24,8 @@ RegistroCalculo registro;
 extern "C" {
 
 // The name of the data box that CALCULAR reads in place `caja` (0 ν … 5 D): the page's id of
-// the box, and the key a link's fragment gives it.
+// the box, and the key a link's fragment gives it. The names are string literals, so their
+// views end in a NUL.
 const char* nucleo_dato_nombre(int caja) {
   return tramo::DescripcionDe(
              static_cast<tramo::Parte>(static_cast<int>(tramo::Parte::txtViscCinem) + caja))
