@@ -101,19 +101,28 @@
     hoja.replaceChildren(Copia(tabla));
   }
 
+  // Text and HTML together; the text alone where the browser takes no HTML.
+  async function Escribir(texto, html) {
+    if (window.ClipboardItem && navigator.clipboard.write) {
+      try {
+        await navigator.clipboard.write([new ClipboardItem({
+          'text/plain': new Blob([texto], {type: 'text/plain'}),
+          'text/html': new Blob([html], {type: 'text/html'})
+        })]);
+        return;
+      } catch (error) {
+        // Some browsers refuse HTML on the clipboard: the text below.
+      }
+    }
+    await navigator.clipboard.writeText(texto);
+  }
+
   async function Copiar() {
     const n = await nucleo;
     const {texto, html} = Registro(n, Actualizar(n));
     PonerHoja(html);
     try {
-      if (window.ClipboardItem && navigator.clipboard.write) {
-        await navigator.clipboard.write([new ClipboardItem({
-          'text/plain': new Blob([texto], {type: 'text/plain'}),
-          'text/html': new Blob([html], {type: 'text/html'})
-        })]);
-      } else {
-        await navigator.clipboard.writeText(texto);
-      }
+      await Escribir(texto, html);
       Decir('Cálculo copiado: los datos, los resultados y el método.');
     } catch (error) {
       Decir('No se pudo copiar: el navegador no deja escribir en el portapapeles.');
@@ -146,6 +155,7 @@
     try {
       if (navigator.share) {
         await navigator.share({title: document.title, url: direccion});
+        Decir('Enlace compartido: abre esta página con los mismos datos.');
         return;
       }
       await navigator.clipboard.writeText(direccion);

@@ -685,6 +685,27 @@ class Registro(PruebaPagina):
         for celda in ["«25»", "25 mm", "2,04 m/s", "4,91 cm²", "1,78 m", "0,42 m", "2,2 m"]:
             self.assertIn(celda, celdas)
 
+    def test_portapapeles_que_rehusa(self):
+        # The browser refuses HTML on the clipboard, then anything: the text alone goes, then
+        # the page says it could not copy, and never says "copied" for nothing.
+        casos = [(["write"], "Cálculo copiado: los datos, los resultados y el método."),
+                 (["write", "writeText"],
+                  "No se pudo copiar: el navegador no deja escribir en el portapapeles.")]
+        for rehusados, dicho in casos:
+            with self.subTest(rehusados=rehusados):
+                self.Ejemplo()
+                self.navegador.execute_script(
+                    "navigator.clipboard.writeText('antes');"
+                    "for (const f of arguments[0]) navigator.clipboard[f] = () =>"
+                    "  Promise.reject(new DOMException('rehusado', 'NotAllowedError'));",
+                    rehusados)
+                self.assertEqual(self.Pulsar("cmdCopiar"), dicho)
+                copiado = self.Portapapeles()
+                if len(rehusados) == 1:
+                    self.assertIn("Pérdida total HT [m]: 2,2 m\n", copiado)
+                else:
+                    self.assertEqual(copiado, "antes")
+
     def test_copiar_lo_que_se_ve(self):
         # Data changed since the last press: Copiar presses CALCULAR, so the record and the
         # boxes say the same; a failure puts its report in place of the results not reached.
