@@ -66,10 +66,10 @@ ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user
 
 # The web page: Debian's Emscripten, Node to run what it builds (and its optimiser), and the
 # GoogleTest source to build with it; Chromium with its WebDriver and Debian's Selenium to drive
-# the page. npm installs the page tests' axe-core; NodeSource's nodejs carries its own npm,
-# Debian's does not.
+# the page, and poppler's tools to read the sheet it prints. npm installs the page tests'
+# axe-core; NodeSource's nodejs carries its own npm, Debian's does not.
 WEB_PACKAGES := cmake ninja-build emscripten nodejs googletest chromium chromium-driver \
-                python3-selenium $(if $(shell command -v npm),,npm)
+                python3-selenium poppler-utils $(if $(shell command -v npm),,npm)
 WEB_PORT ?= 8000
 
 PROGRAM := build/dev/window/perdidas-tramo

@@ -14,6 +14,7 @@ import http.server
 import json
 import os
 import socketserver
+import subprocess
 import sys
 import tempfile
 import threading
@@ -715,6 +716,274 @@ class ServidorCallado(unittest.TestCase):
             navegador.quit()
             servidor.parar()
             shutil.rmtree(carpeta)
+# --- The calculation handed on: Copiar, Imprimir and Enlace -------------------------------------
+
+# The worked example's link: each data box by its id, its text encoded, nothing else.
+ENLACE_EJEMPLO = ("#txtViscCinem=1.007E-06&txtCoefRugos=1.5E-06&txtPerdMenores=2&txtLong=10"
+                  "&txtCaudal=1&txtDiamComerc=25")
+
+# What the record of the worked example says under es-ES, line by line, the date aside.
+REGISTRO_EJEMPLO = [
+    "CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA",
+    "Programa: Pérdidas en un tramo de tubería 1.0.0",
+    "Viscosid Cinem. n [m2/s]: «1.007E-06» → 1,007E-06 m²/s",
+    "Coef. Rugosidad ks [m]: «1.5E-06» → 1,5E-06 m",
+    "Km: Pérdidas menores por accesorios [m.]: «2» → 2",
+    "L: Longitud [m]: «10» → 10 m",
+    "Q: Caudal [lt/s]: «1» → 1 l/s",
+    "D: Diámetro [mm]: «25» → 25 mm",
+    "Cálculo de la velocidad [m/s]: 2,04 m/s",
+    "Area de tubo (cm2): 4,91 cm²",
+    "Pérdida por fricción Hf [m]: 1,78 m",
+    "Pérdida por accesorios Hm [m]: 0,42 m",
+    "Pérdida total HT [m]: 2,2 m",
+    "Constantes: g = 9,8088 m/s²; π = 3,141592; tolerancia 0,0001 m; primera estimación 1000 m",
+]
+
+IGNORADO = "Se ignora lo que sigue a «#» en la dirección: no son datos de esta página."
+
+
+def Ejecutar(*orden):
+    return subprocess.run(orden, check=True, capture_output=True, text=True).stdout
+
+
+class Registro(PruebaPagina):
+    """The record copied and printed, and the link that carries the data, under es-ES."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        # The clipboard, read back by the test as a user's paste would.
+        cls.navegador.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": cls.servidor.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def Ejemplo(self, datos=EJEMPLO):
+        self.Abrir()
+        self.Teclear(datos)
+        self.Caja("cmdCalcular").click()
+        return self.EsperarResultados()
+
+    def Portapapeles(self, tipo="text/plain"):
+        return self.navegador.execute_async_script(
+            "const listo = arguments[arguments.length - 1];"
+            "navigator.clipboard.read()"
+            "  .then(items => items[0].getType(arguments[0])).then(b => b.text())"
+            "  .then(listo, e => listo('error: ' + e));", tipo)
+
+    def Pulsar(self, id):
+        """Presses the button and waits for what it says, in sight and to a screen reader."""
+        self.navegador.execute_script("document.getElementById('notaRegistro').textContent = ''")
+        self.Caja(id).click()
+        self.Esperar(lambda n: self.Nota() != "")
+        return self.Nota()
+
+    def Nota(self):
+        return self.navegador.execute_script(
+            "return document.getElementById('notaRegistro').textContent")
+
+    def test_copiar(self):
+        self.Ejemplo()
+        self.assertEqual(self.Pulsar("cmdCopiar"),
+                         "Cálculo copiado: los datos, los resultados y el método.")
+        self.assertEqual(self.Anuncio(), self.Nota())
+        texto = self.Portapapeles().split("\n")
+        for linea in REGISTRO_EJEMPLO:
+            self.assertIn(linea, texto)
+        # The HTML holds the same values, cell by cell.
+        html = self.Portapapeles("text/html")
+        celdas = self.navegador.execute_script(
+            "const d = new DOMParser().parseFromString(arguments[0], 'text/html');"
+            "return [...d.querySelectorAll('td')].map(c => c.textContent)", html)
+        for celda in ["«25»", "25 mm", "2,04 m/s", "4,91 cm²", "1,78 m", "0,42 m", "2,2 m"]:
+            self.assertIn(celda, celdas)
+
+    def test_portapapeles_que_rehusa(self):
+        # The browser refuses HTML on the clipboard, then anything: the text alone goes, then
+        # the page says it could not copy, and never says "copied" for nothing.
+        casos = [(["write"], "Cálculo copiado: los datos, los resultados y el método."),
+                 (["write", "writeText"],
+                  "No se pudo copiar: el navegador no deja escribir en el portapapeles.")]
+        for rehusados, dicho in casos:
+            with self.subTest(rehusados=rehusados):
+                self.Ejemplo()
+                self.navegador.execute_script(
+                    "navigator.clipboard.writeText('antes');"
+                    "for (const f of arguments[0]) navigator.clipboard[f] = () =>"
+                    "  Promise.reject(new DOMException('rehusado', 'NotAllowedError'));",
+                    rehusados)
+                self.assertEqual(self.Pulsar("cmdCopiar"), dicho)
+                copiado = self.Portapapeles()
+                if len(rehusados) == 1:
+                    self.assertIn("Pérdida total HT [m]: 2,2 m\n", copiado)
+                else:
+                    self.assertEqual(copiado, "antes")
+
+    def test_copiar_lo_que_se_ve(self):
+        # Data changed since the last press: Copiar presses CALCULAR, so the record and the
+        # boxes say the same; a failure puts its report in place of the results not reached.
+        self.Ejemplo()
+        self.Teclear({"txtDiamComerc": "-25"})
+        self.Pulsar("cmdCopiar")
+        self.Esperar(lambda n: self.InformeAbierto())
+        self.assertEqual(self.Resultados(), ["2,04", "4,91", "", "", ""])
+        texto = self.Portapapeles()
+        self.assertIn("D: Diámetro [mm]: «-25» → -25 mm\n", texto)
+        self.assertIn("Raíz cuadrada de un número negativo al calcular la pérdida por fricción",
+                      texto)
+        self.assertNotIn("Pérdida total HT [m]:", texto)
+
+    def test_imprimir_una_hoja(self):
+        self.Ejemplo()
+        # Chromium's own print of the page, as "Guardar como PDF" does it.
+        pdf = self.navegador.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})
+        os.makedirs(SALIDA, exist_ok=True)
+        ruta = os.path.join(SALIDA, "hoja.pdf")
+        with open(ruta, "wb") as f:
+            f.write(base64.b64decode(pdf["data"]))
+        info = Ejecutar("pdfinfo", ruta)
+        self.assertRegex(info, r"Pages:\s+1\n")
+        self.assertRegex(info, r"Page size:.*\(A4\)")
+        impreso = " ".join(Ejecutar("pdftotext", ruta, "-").split())
+        for linea in REGISTRO_EJEMPLO:
+            # Each line as its cells print it, one after the other: the caption, the typed
+            # text, the value read.
+            rotulo, _, valor = linea.rpartition(": ")
+            self.assertIn(f"{rotulo} {valor}".strip().replace(" → ", " "), impreso)
+        # The sheet only: no button, no box, no note.
+        for ajeno in ("CALCULAR", "Copiar", "Enlace", "CERRAR", "DATOS DEL TRAMO"):
+            self.assertNotIn(ajeno, impreso)
+        Ejecutar("pdftoppm", "-png", "-r", "80", "-singlefile", ruta,
+                 os.path.join(SALIDA, "hoja"))
+
+    def test_imprimir(self):
+        # The button: the data typed but not calculated are pressed first, the sheet holds
+        # their results, and the browser's print is asked for (stood in for here: a headless
+        # browser has no print dialog).
+        self.Abrir()
+        self.navegador.execute_script(
+            "window.impresiones = 0; window.print = () => { window.impresiones += 1; }")
+        self.Teclear(EJEMPLO)
+        self.Caja("cmdImprimir").click()
+        self.assertEqual(self.EsperarResultados(), EJEMPLO_COMA)
+        self.assertEqual(self.navegador.execute_script("return window.impresiones"), 1)
+        hoja = self.navegador.execute_script(
+            "return [...document.querySelectorAll('#hoja td')].map(c => c.textContent)")
+        self.assertIn("2,2 m", hoja)
+
+    def EnlaceCopiado(self):
+        self.assertEqual(self.Pulsar("cmdEnlace"),
+                         "Enlace copiado: abre esta página con los mismos datos.")
+        return self.Portapapeles()
+
+    def test_enlace(self):
+        # Each case: texts typed over the example, the fragment the link carries.
+        casos = [
+            ({}, ENLACE_EJEMPLO),
+            # The comma written as the point reads the same; markup, "&", "=" and "#" travel
+            # encoded and come back as typed.
+            ({"txtDiamComerc": "25,4", "txtLong": "1&txtLong=2#<b>x</b> «10»"},
+             "#txtViscCinem=1.007E-06&txtCoefRugos=1.5E-06&txtPerdMenores=2"
+             "&txtLong=1%26txtLong%3D2%23%3Cb%3Ex%3C%2Fb%3E%20%C2%AB10%C2%BB&txtCaudal=1"
+             "&txtDiamComerc=25.4"),
+        ]
+        for cambios, fragmento in casos:
+            with self.subTest(cambios=cambios):
+                self.Ejemplo({**EJEMPLO, **cambios})
+                vistos = self.Resultados()
+                direccion = self.EnlaceCopiado()
+                self.assertEqual(direccion, self.servidor.url + "index.html" + fragmento)
+                # Opened in a new page: the same boxes and the same results, to the character.
+                original = self.navegador.current_window_handle
+                self.navegador.switch_to.new_window("tab")
+                try:
+                    self.Abrir(direccion)
+                    self.assertEqual(self.EsperarResultados(), vistos)
+                    for id, texto in cambios.items():
+                        self.assertEqual(self.Valor(id), texto.replace("25,4", "25.4"))
+                    self.assertEqual(self.Nota(), "Datos tomados del enlace.")
+                    # Markup typed is shown as text on the sheet, never made into elements.
+                    self.assertEqual(self.navegador.execute_script(
+                        "return document.querySelectorAll('#hoja b, #hoja script').length"), 0)
+                    self.assertEqual(self.navegador.execute_script(
+                        "return [document.cookie, localStorage.length, sessionStorage.length]"),
+                        ["", 0, 0])
+                finally:
+                    self.navegador.close()
+                    self.navegador.switch_to.window(original)
+
+    def test_enlace_demasiado_largo(self):
+        # Texts no link of the page could carry: said, and nothing copied.
+        self.Ejemplo()
+        self.Pulsar("cmdCopiar")
+        self.navegador.execute_script(
+            "document.getElementById('txtLong').value = '1'.repeat(2000)")
+        self.assertEqual(self.Pulsar("cmdEnlace"),
+                         "No se hizo el enlace: los datos son demasiado largos para una "
+                         "dirección.")
+        self.assertIn("L: Longitud [m]: «10» → 10 m", self.Portapapeles())
+
+    def test_enlace_en_otro_idioma(self):
+        # Typed with the comma under es-ES, opened under en-US: the same numbers, with points.
+        self.Ejemplo({**EJEMPLO, "txtDiamComerc": "25,4"})
+        direccion = self.EnlaceCopiado()
+        ingles = Navegador("en-US")
+        try:
+            prueba = PruebaPagina("Abrir")
+            prueba.navegador = ingles
+            prueba.Abrir(direccion)
+            self.assertEqual(prueba.EsperarResultados(),
+                             [r.replace(",", ".") for r in self.Resultados()])
+        finally:
+            ingles.quit()
+
+    def test_cambio_de_fragmento(self):
+        # A link pasted into the address of the open page: the browser only changes the
+        # fragment, and the page takes it.
+        self.Abrir()
+        self.navegador.execute_script("location.hash = arguments[0]",
+                                      ENLACE_EJEMPLO.replace("txtLong=10", "txtLong=20"))
+        self.assertEqual(self.EsperarResultados(), ["2,04", "4,91", "3,56", "0,42", "3,99"])
+        self.assertEqual(self.Valor("txtLong"), "20")
+
+    def test_fragmento_ajeno(self):
+        ajenos = [
+            "#resultados",                                     # an anchor, no data
+            "#txtLong=10",                                     # some boxes only
+            ENLACE_EJEMPLO + "&txtAltura=3",                   # a box that is not a datum
+            ENLACE_EJEMPLO.replace("txtCaudal=1", "txtLong=1"),  # a box twice
+            ENLACE_EJEMPLO.replace("txtCaudal=1", "txtCaudal"),  # a box without its "="
+            ENLACE_EJEMPLO.replace("=25", "=%E0%A4%A"),        # bad encoding
+            ENLACE_EJEMPLO.replace("=25", "=" + "5" * 2000),   # too long
+        ]
+        for fragmento in ajenos:
+            with self.subTest(fragmento=fragmento[:60]):
+                self.navegador.get("about:blank")
+                self.Abrir(self.servidor.url + "index.html" + fragmento)
+                self.Esperar(lambda n: self.Nota() != "")
+                self.assertEqual((self.Nota(), self.Anuncio()), (IGNORADO, IGNORADO))
+                # The defaults stand, nothing calculated.
+                self.assertEqual(
+                    [self.Valor(id) for id in DATOS], ["1.007E-06", "1.5E-06", "", "", "", ""])
+                self.assertEqual(self.Resultados(), [""] * 5)
+                self.assertFalse(self.InformeAbierto())
+
+    def test_botones_en_un_telefono(self):
+        Pantalla(self.navegador, 360, 640, True)
+        try:
+            self.Ejemplo()
+            nombres = {"cmdCopiar": "Copiar el cálculo", "cmdImprimir": "Imprimir el cálculo",
+                       "cmdEnlace": "Enlace con los datos"}
+            for id, nombre in nombres.items():
+                with self.subTest(boton=id):
+                    self.assertEqual(self.NodoAccesible(id)["name"], nombre)
+                    r = self.navegador.execute_script(
+                        "return arguments[0].getBoundingClientRect().toJSON()", self.Caja(id))
+                    self.assertGreaterEqual(min(r["width"], r["height"]), 44, r)
+                    self.assertLessEqual(r["right"], 360, r)
+            self.Captura("telefono-registro")
+        finally:
+            Pantalla(self.navegador, 1280, 800, False)
 
 
 class Resultado(unittest.TextTestResult):

@@ -1,0 +1,177 @@
+#include "orden/RegistroCalculo.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/Constantes.h"
+#include "core/FalloAritmetico.h"
+#include "orden/DescripcionCajas.h"
+#include "orden/InformeFallo.h"
+#include "orden/OrdenCalcular.h"
+#include "orden/TextoNumero.h"
+#include "orden/TextoSeguro.h"
+
+namespace tramo {
+
+namespace {
+
+constexpr Parte PartesDatos[] = {Parte::txtViscCinem, Parte::txtCoefRugos, Parte::txtPerdMenores,
+                                 Parte::txtLong,      Parte::txtCaudal,    Parte::txtDiamComerc};
+// In the order CALCULAR writes them.
+constexpr Parte PartesResultados[] = {Parte::TXT_Veloc, Parte::TXT_AreaTubo, Parte::TXT_PerdFricc,
+                                      Parte::TXT_PerdMenores, Parte::TXT_PerdTotal};
+
+class CajaMemoria : public CajaTexto {
+ public:
+  std::string Texto() const override { return texto_; }
+  void PonerTexto(const std::string& texto) override { texto_ = texto; }
+
+ private:
+  std::string texto_;
+};
+
+// A box's caption as a record names it: its blanks single, without the " =" or ":" that leads
+// to the box. "D: Diámetro  [mm]:" is "D: Diámetro [mm]".
+std::string Rotulo(Parte parte) {
+  const std::string_view rotulo = DescripcionDe(parte)->Rotulo;
+  std::string limpio;
+  for (const char c : rotulo) {
+    if (c == ' ' && (limpio.empty() || limpio.back() == ' '))
+      continue;
+    limpio += c;
+  }
+  while (!limpio.empty() && (limpio.back() == ' ' || limpio.back() == '=' || limpio.back() == ':'))
+    limpio.pop_back();
+  return limpio;
+}
+
+// A value and its box's unit: "25 mm"; Km has none.
+std::string ConUnidad(const std::string& valor, Parte parte) {
+  const std::string_view unidad = DescripcionDe(parte)->UnidadCaja.Simbolo;
+  return unidad.empty() ? valor : valor + " " + std::string(unidad);
+}
+
+// The same record written twice, line by line as text and row by row as a table of three
+// columns, so that both hold the same values in the same order.
+class Redaccion {
+ public:
+  Redaccion() { html_ = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"; }
+
+  void Titulo(const std::string& titulo) {
+    texto_ += titulo + "\n";
+    html_ +=
+        "<tr><th colspan=\"3\" style=\"text-align: left\">" + EscaparHtml(titulo) + "</th></tr>\n";
+  }
+
+  // "Fecha: …": a heading and its value.
+  void Linea(std::string_view encabezado, const std::string& valor) {
+    texto_ += std::string(encabezado) + ": " + valor + "\n";
+    html_ += "<tr><th style=\"text-align: left\">" + EscaparHtml(encabezado) +
+             "</th><td colspan=\"2\">" + EscaparHtml(valor) + "</td></tr>\n";
+  }
+
+  void Seccion(std::string_view nombre, std::string_view columna2, std::string_view columna3) {
+    texto_ += "\n" + std::string(nombre);
+    if (columna2.empty()) {
+      html_ += "<tr><th colspan=\"3\" style=\"text-align: left\">" + EscaparHtml(nombre);
+    } else {
+      texto_ += ": " + std::string(columna2) + " → " + std::string(columna3);
+      html_ += "<tr><th style=\"text-align: left\">" + EscaparHtml(nombre) + "</th><th>" +
+               EscaparHtml(columna2) + "</th><th>" + EscaparHtml(columna3);
+    }
+    texto_ += "\n";
+    html_ += "</th></tr>\n";
+  }
+
+  void Dato(const std::string& rotulo, const std::string& escrito, const std::string& leido) {
+    texto_ += rotulo + ": «" + escrito + "» → " + leido + "\n";
+    html_ += "<tr><td>" + EscaparHtml(rotulo) + "</td><td>«" + EscaparHtml(escrito) + "»</td><td>" +
+             EscaparHtml(leido) + "</td></tr>\n";
+  }
+
+  // Where the datum above came from, beneath it.
+  void DeTabla(const ValorDeTabla& valor) {
+    const std::string linea = valor.Entrada + ": " + valor.Fuente;
+    texto_ += "  " + linea + "\n";
+    html_ += "<tr><td></td><td colspan=\"2\">" + EscaparHtml(linea) + "</td></tr>\n";
+  }
+
+  void Resultado(const std::string& rotulo, const std::string& valor) {
+    texto_ += rotulo + ": " + valor + "\n";
+    html_ += "<tr><td>" + EscaparHtml(rotulo) + "</td><td colspan=\"2\">" + EscaparHtml(valor) +
+             "</td></tr>\n";
+  }
+
+  // A line between parts of the text; the table's rows need none.
+  void Blanco() { texto_ += "\n"; }
+
+  // A paragraph across the table: the report of a failure.
+  void Parrafo(const std::string& parrafo) {
+    texto_ += parrafo + "\n";
+    html_ += "<tr><td colspan=\"3\">" + EscaparHtml(parrafo) + "</td></tr>\n";
+  }
+
+  RegistroCalculo Fin() && {
+    html_ += "</table>\n";
+    return {std::move(texto_), std::move(html_)};
+  }
+
+ private:
+  std::string texto_;
+  std::string html_;
+};
+
+}  // namespace
+
+RegistroCalculo RedactarRegistro(const DatosRegistro& datos) {
+  const std::string_view marca = datos.MarcaDecimal;
+
+  CajaMemoria entrada[6];
+  for (std::size_t i = 0; i < 6; ++i)
+    entrada[i].PonerTexto(datos.Textos[i]);
+  CajaMemoria salida[5];
+  const CajasTramo cajas{entrada[0], entrada[1], entrada[2], entrada[3], entrada[4], entrada[5],
+                         salida[0],  salida[1],  salida[2],  salida[3],  salida[4]};
+  std::string informe;
+  try {
+    EjecutarCalcular(cajas, marca);
+  } catch (const FalloAritmetico& fallo) {
+    informe = RedactarInformeFallo(fallo, marca).Mensaje;
+  }
+
+  Redaccion r;
+  r.Titulo(TextoVisible(datos.Titulo));
+  r.Linea("Fecha y hora", TextoVisible(datos.FechaHora));
+  r.Linea("Programa", TextoVisible(datos.Programa));
+
+  r.Seccion("Datos", "escrito", "leído");
+  for (std::size_t i = 0; i < 6; ++i) {
+    const Parte parte = PartesDatos[i];
+    const std::string leido = MostrarNumero(LeerNumero(datos.Textos[i], marca), marca);
+    r.Dato(Rotulo(parte), TextoVisible(datos.Textos[i]), ConUnidad(leido, parte));
+    if (const auto& deTabla = datos.DeTabla[i])
+      r.DeTabla({TextoVisible(deTabla->Entrada), TextoVisible(deTabla->Fuente)});
+  }
+
+  r.Seccion("Resultados", "", "");
+  // A failed press leaves empty the boxes it did not reach; the report takes their place.
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::string mostrado = salida[i].Texto();
+    if (!mostrado.empty())
+      r.Resultado(Rotulo(PartesResultados[i]), ConUnidad(mostrado, PartesResultados[i]));
+  }
+  if (!informe.empty())
+    r.Parrafo(informe);
+
+  r.Blanco();
+  const auto numero = [marca](double x) { return MostrarNumero(x, marca); };
+  r.Linea("Método",
+          "Colebrook–White con Darcy–Weisbach, resuelto para la pérdida por fricción por "
+          "iteración de punto fijo; resultados redondeados a centésimas");
+  r.Linea("Constantes", "g = " + numero(Gravedad) + " m/s²; π = " + numero(Pi) + "; tolerancia " +
+                            numero(ToleranciaPerdFricc) + " m; primera estimación " +
+                            numero(SemillaPerdFricc) + " m");
+  return std::move(r).Fin();
+}
+
+}  // namespace tramo
