@@ -69,7 +69,7 @@
     const n = await nucleo;
     // The results of an earlier press are no longer told.
     caja('Anuncio').replaceChildren();
-    const {resultados, fallo} = n.calcular(DATOS.map((id) => caja(id).value), marca);
+    const {resultados, frase, fallo} = n.calcular(DATOS.map((id) => caja(id).value), marca);
     // Boxes the calculation did not reach come back empty, so no result of an earlier press
     // stands beside the new data.
     RESULTADOS.forEach((id, i) => {
@@ -79,10 +79,7 @@
       Informar(fallo);
       return;
     }
-    const [veloc, area, fricc, menores, total] = resultados;
-    Decir(
-        `Velocidad ${veloc} metros por segundo; área ${area} centímetros cuadrados; ` +
-        `pérdida por fricción ${fricc} metros; por accesorios ${menores}; total ${total}`);
+    Decir(frase);
   }
 
   // Enter in any box, Enter or Space on CALCULAR, and a click all submit the form.
