@@ -5,11 +5,13 @@
 // read, computed or rounded here.
 
 (() => {
-  const DATOS =
-      ['txtViscCinem', 'txtCoefRugos', 'txtPerdMenores', 'txtLong', 'txtCaudal', 'txtDiamComerc'];
-  const RESULTADOS =
-      ['TXT_Veloc', 'TXT_AreaTubo', 'TXT_PerdFricc', 'TXT_PerdMenores', 'TXT_PerdTotal'];
   const caja = (id) => document.getElementById(id);
+  // The boxes CALCULAR reads and writes, in the order the core takes and gives their texts: the
+  // form (written from the boxes' description) numbers them.
+  const EnOrden = (selector) => [...document.querySelectorAll(selector)]
+      .sort((a, b) => a.dataset.orden - b.dataset.orden).map((entrada) => entrada.id);
+  const DATOS = EnOrden('input.dato[data-orden]');
+  const RESULTADOS = EnOrden('input.resultado[data-orden]');
 
   // The decimal mark of the browser's language, as the window takes its regional settings':
   // es-ES writes 2,04; es-MX and en-US write 2.04.
@@ -39,11 +41,7 @@
 
   function PrepararAvisos(n) {
     for (const id of DATOS) {
-      const nota = document.createElement('span');
-      nota.id = 'aviso-' + id;
-      nota.hidden = true;
-      caja(id).after(nota);
-      caja(id).setAttribute('aria-describedby', nota.id);
+      caja(id).setAttribute('aria-describedby', 'aviso-' + id);
       caja(id).addEventListener('input', () => SenalarLectura(n, id));
       SenalarLectura(n, id);
     }
