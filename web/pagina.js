@@ -24,13 +24,15 @@
   const marca = MarcaDecimal();
   const nucleo = CargarNucleo();
 
-  // A data box whose text holds more than the number CALCULAR reads from it: a quiet mark in
-  // its corner, and what is read in its description ("Se lee 25; se ignora «,4»").
+  // A data box whose text holds more than the number CALCULAR reads from it: a mark in its
+  // corner, and what is read in a line under it and in its description ("Se lee 25; se ignora
+  // «,4»"), which a phone shows as a tooltip never is.
   function SenalarLectura(n, id) {
     const entrada = caja(id);
     const aviso = n.aviso(entrada.value, marca);
     const nota = caja('aviso-' + id);
     nota.textContent = aviso;
+    nota.hidden = aviso === '';
     entrada.parentElement.classList.toggle('parcial', aviso !== '');
     if (aviso === '') {
       entrada.removeAttribute('title');
@@ -55,6 +57,23 @@
     caja('Anuncio').replaceChildren(frase);
   }
 
+  // The five results in sight after a press, on a phone too, where they may stand below the
+  // fold or under the on-screen keyboard: the page scrolls the least that shows them all, their
+  // captions included.
+  function MostrarResultados() {
+    const partes = RESULTADOS.flatMap((id) => [caja(id), ...caja(id).labels]);
+    const cajas = partes.map((parte) => parte.getBoundingClientRect());
+    const arriba = Math.min(...cajas.map((r) => r.top));
+    const abajo = Math.max(...cajas.map((r) => r.bottom));
+    const visible = window.visualViewport ? window.visualViewport.height : window.innerHeight;
+    const margen = 8;
+    if (abajo > visible - margen) {
+      window.scrollBy(0, Math.min(abajo - visible + margen, arriba - margen));
+    } else if (arriba < margen) {
+      window.scrollBy(0, arriba - margen);
+    }
+  }
+
   function Informar(fallo) {
     caja('informeTitulo').textContent = fallo.titulo;
     caja('informeMensaje').textContent = fallo.mensaje;
@@ -77,6 +96,7 @@
       Informar(fallo);
       return;
     }
+    MostrarResultados();
     Decir(frase);
   }
 

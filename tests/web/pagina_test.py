@@ -288,10 +288,12 @@ class Fallo(PruebaPagina):
         # stands beside the new data, and none is told.
         self.assertEqual(self.Resultados(), resultados)
         self.assertEqual(self.Anuncio(), "")
-        # Modal: a click on the page behind it reaches nothing.
+        # Modal: a click on the page behind it reaches nothing but the report (its backdrop, or
+        # the report itself where it stands over the box).
         self.assertEqual(self.navegador.execute_script(
             "const r = document.getElementById('txtLong').getBoundingClientRect();"
-            "return document.elementFromPoint(r.x + 5, r.y + 5).id"), "informe")
+            "return document.elementFromPoint(r.x + 5, r.y + 5).closest('dialog').id"),
+            "informe")
 
         ActionChains(self.navegador).send_keys(Keys.ENTER).perform()
         # The focus comes back with the dialog's close event, a moment after it shuts.
@@ -352,6 +354,33 @@ class Coma(PruebaPagina):
                 self.assertEqual(marcada, aviso != "")
                 self.Caja(id).send_keys(Keys.ENTER)
                 self.assertEqual(self.EsperarResultados(), esperados)
+
+    def test_nota_en_vista_en_el_telefono(self):
+        # What is read, in words, right under the box, on a phone that shows no tooltip; and
+        # gone once the box is read whole again.
+        self.navegador = self.navegadores.setdefault("en-US", Navegador("en-US"))
+        Pantalla(self.navegador, 360, 640, True)
+        try:
+            self.Abrir()
+            self.Teclear({"txtDiamComerc": "25,4"})
+            nota = self.Caja("aviso-txtDiamComerc")
+            self.assertTrue(nota.is_displayed())
+            self.assertEqual(nota.text, "Se lee 25; se ignora «,4»")
+            caja, debajo, alto, ancho = self.navegador.execute_script(
+                "const r = e => e.getBoundingClientRect().toJSON();"
+                "return [r(document.getElementById('txtDiamComerc')),"
+                "        r(document.getElementById('aviso-txtDiamComerc')), innerHeight,"
+                "        innerWidth]")
+            self.assertGreaterEqual(debajo["top"], caja["bottom"])
+            self.assertLess(debajo["top"] - caja["bottom"], 8)
+            self.assertGreaterEqual(debajo["left"], 0)
+            self.assertLessEqual(debajo["right"], ancho)
+            self.assertLessEqual(debajo["bottom"], alto)
+            self.Captura("telefono-nota")
+            self.Teclear({"txtDiamComerc": "25.4"})
+            self.assertFalse(nota.is_displayed())
+        finally:
+            Pantalla(self.navegador, 1280, 800, False)
 
     def test_la_marca_sigue_cada_tecla(self):
         self.navegador = self.navegadores.setdefault("en-US", Navegador("en-US"))
@@ -511,6 +540,22 @@ class Disposicion(PruebaPagina):
                 for c in cajas:
                     if c["id"].startswith(("txt", "TXT", "cmd")):
                         self.assertGreaterEqual(min(c["ancho"], c["alto"]), 24, c)
+                if movil:
+                    # No empty band across the window taller than a box.
+                    dentro = sorted((c for c in cajas if c["id"] != "nota"),
+                                    key=lambda c: c["y"])
+                    alto_caja = min(c["alto"] for c in cajas
+                                    if c["id"].startswith(("txt", "TXT")))
+                    abajo = dentro[0]["abajo"]
+                    for c in dentro[1:]:
+                        self.assertLessEqual(c["y"] - abajo, alto_caja, c)
+                        abajo = max(abajo, c["abajo"])
+                    # Each caption centred on its box.
+                    for c in CAJAS:
+                        rotulo, caja = [next(d for d in cajas if d["id"] == id)
+                                        for id in (c["IdRotulo"], c["Nombre"])]
+                        self.assertAlmostEqual(rotulo["y"] + rotulo["alto"] / 2,
+                                               caja["y"] + caja["alto"] / 2, delta=1.5)
                 datos, resultados = self.navegador.execute_script(
                     "return ['Frame2', 'Frame3'].map(id =>"
                     "  document.getElementById(id).getBoundingClientRect().toJSON())")
