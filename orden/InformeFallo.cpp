@@ -2,46 +2,52 @@
 
 #include <vector>
 
+#include "orden/DescripcionCajas.h"
 #include "orden/TextoNumero.h"
 
 namespace tramo {
 
 namespace {
 
-const char* QueSeCalculaba(PasoCalculo paso) {
-  switch (paso) {
-    case PasoCalculo::AreaTubo:
-      return "el área";
-    case PasoCalculo::Veloc:
-      return "la velocidad";
-    case PasoCalculo::PerdFricc:
-      return "la pérdida por fricción";
-    case PasoCalculo::PerdMenores:
-      return "la pérdida por accesorios";
-    case PasoCalculo::PerdTotal:
-      return "la pérdida total";
-    case PasoCalculo::Ninguno:
-      break;
-  }
-  return "";
+// The box whose result the step writes, named as the report names it: "la velocidad".
+std::string_view QueSeCalculaba(PasoCalculo paso) {
+  const Parte parte = [paso] {
+    switch (paso) {
+      case PasoCalculo::AreaTubo:
+        return Parte::TXT_AreaTubo;
+      case PasoCalculo::Veloc:
+        return Parte::TXT_Veloc;
+      case PasoCalculo::PerdFricc:
+        return Parte::TXT_PerdFricc;
+      case PasoCalculo::PerdMenores:
+        return Parte::TXT_PerdMenores;
+      case PasoCalculo::PerdTotal:
+        return Parte::TXT_PerdTotal;
+      case PasoCalculo::Ninguno:
+        break;
+    }
+    return Parte::Ninguna;
+  }();
+  const DescripcionCaja* caja = DescripcionDe(parte);
+  return caja != nullptr ? caja->Sustantivo : std::string_view();
 }
 
-// A data box as the report names it, and the value read from it.
+// A data box as the report names it, with its unit, and the value read from it.
 struct Caja {
-  const char* nombre;
-  const char* unidad;         // after the value, with its blank; empty for Km
-  const char* unidadHablada;  // the same in words: a screen reader speaks no symbol
+  const DescripcionCaja& descripcion;
   double LecturasTramo::*valor;
 };
 
-constexpr Caja ViscCinem{"la viscosidad cinemática", " m²/s", " metros cuadrados por segundo",
-                         &LecturasTramo::ViscCinem};
-constexpr Caja CoefRugos{"el coeficiente de rugosidad", " m", " metros", &LecturasTramo::CoefRugos};
-constexpr Caja CoefPerdMenores{"el coeficiente de pérdidas menores", "", "",
-                               &LecturasTramo::CoefPerdMenores};
-constexpr Caja Long{"la longitud", " m", " metros", &LecturasTramo::Long};
-constexpr Caja Caudal{"el caudal", " l/s", " litros por segundo", &LecturasTramo::Caudal};
-constexpr Caja DiamComerc{"el diámetro", " mm", " milímetros", &LecturasTramo::DiamComerc};
+constexpr Caja Dato(Parte parte, double LecturasTramo::*valor) {
+  return {*DescripcionDe(parte), valor};
+}
+
+constexpr Caja ViscCinem = Dato(Parte::txtViscCinem, &LecturasTramo::ViscCinem);
+constexpr Caja CoefRugos = Dato(Parte::txtCoefRugos, &LecturasTramo::CoefRugos);
+constexpr Caja CoefPerdMenores = Dato(Parte::txtPerdMenores, &LecturasTramo::CoefPerdMenores);
+constexpr Caja Long = Dato(Parte::txtLong, &LecturasTramo::Long);
+constexpr Caja Caudal = Dato(Parte::txtCaudal, &LecturasTramo::Caudal);
+constexpr Caja DiamComerc = Dato(Parte::txtDiamComerc, &LecturasTramo::DiamComerc);
 
 // The boxes each step reads, directly or through the quantities before it, in the window's order.
 std::vector<Caja> CajasQueLee(PasoCalculo paso) {
@@ -70,11 +76,17 @@ std::string Revise(PasoCalculo paso, const LecturasTramo* leidas, std::string_vi
   for (std::size_t i = 0; i < cajas.size(); ++i) {
     if (i > 0)
       texto += i + 1 == cajas.size() ? " y " : ", ";
-    texto += cajas[i].nombre;
+    const DescripcionCaja& caja = cajas[i].descripcion;
+    texto += caja.Sustantivo;
     if (leidas != nullptr) {
       texto += " (";
       texto += MostrarNumero(leidas->*cajas[i].valor, marcaDecimal);
-      texto += hablado ? cajas[i].unidadHablada : cajas[i].unidad;
+      // Km has no unit, and no blank after its value.
+      const std::string_view unidad = hablado ? caja.UnidadCaja.Palabras : caja.UnidadCaja.Simbolo;
+      if (!unidad.empty()) {
+        texto += ' ';
+        texto += unidad;
+      }
       texto += ")";
     }
   }

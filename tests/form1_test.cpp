@@ -266,7 +266,7 @@ void Form1Test::controlesComoLaTabla() {
   } else {
     texto = qobject_cast<QAbstractButton*>(control)->text();
   }
-  QCOMPARE(texto, QString::fromUtf8(f.texto));
+  QCOMPARE(texto, tramo::QTexto(f.Texto()));
   if (f.clase != ClaseControl::Boton) {
     QCOMPARE(bool(alineacion & Qt::AlignHCenter), f.alineacion == Qt::AlignHCenter);
     QCOMPARE(bool(alineacion & Qt::AlignLeft), f.alineacion == Qt::AlignLeft);
@@ -297,9 +297,9 @@ void Form1Test::nombresUnicosYTodosEnLaTabla() {
     QVERIFY(*f.nombre != '\0');
     QVERIFY2(!nombres.contains(f.nombre), f.nombre);
     nombres << f.nombre;
-    if (f.hablado != nullptr) {
-      QVERIFY2(!hablados.contains(f.hablado), f.hablado);
-      hablados << f.hablado;
+    if (const QString hablado = tramo::QTexto(f.Hablado()); !hablado.isEmpty()) {
+      QVERIFY2(!hablados.contains(hablado), qPrintable(hablado));
+      hablados << hablado;
     }
   }
 
@@ -324,10 +324,12 @@ void Form1Test::cadaCajaRotuladaYNombrada() {
     if (f.clase != ClaseControl::Caja)
       continue;
     const char* nombreCaja = f.nombre;
-    QVERIFY2(f.hablado != nullptr && *f.hablado != '\0', nombreCaja);
-    QVERIFY2(f.rotulo != nullptr, nombreCaja);
-    QVERIFY2(!rotulos.contains(f.rotulo), f.rotulo);  // a caption labels one box
-    rotulos << f.rotulo;
+    const QString nombreRotulo = tramo::QTexto(f.Rotulo());
+    QVERIFY2(!f.Hablado().empty(), nombreCaja);
+    QVERIFY2(!nombreRotulo.isEmpty(), nombreCaja);
+    QVERIFY2(!rotulos.contains(nombreRotulo),
+             qPrintable(nombreRotulo));  // a caption labels one box
+    rotulos << nombreRotulo;
 
     const FilaControl* alLado = nullptr;
     for (const FilaControl& r : TablaControles) {
@@ -338,24 +340,24 @@ void Form1Test::cadaCajaRotuladaYNombrada() {
         alLado = &r;
     }
     QVERIFY2(alLado != nullptr, nombreCaja);
-    QCOMPARE(f.rotulo, alLado->nombre);
+    QCOMPARE(nombreRotulo, alLado->nombre);
 
-    const QString hablado = QString::fromUtf8(f.hablado);
+    const QString hablado = tramo::QTexto(f.Hablado());
     auto* caja = form.Buscar<QLineEdit>(nombreCaja);
-    auto* etiqueta = form.Buscar<QLabel>(f.rotulo);
+    auto* etiqueta = form.Buscar<QLabel>(f.Rotulo());
     QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(caja);
     QCOMPARE(accesible->role(), QAccessible::EditableText);
     QCOMPARE(accesible->text(QAccessible::Name), hablado);
     QStringList etiquetas;
     for (const auto& [otro, relacion] : accesible->relations(QAccessible::Label))
       etiquetas << otro->object()->objectName();
-    QCOMPARE(etiquetas, QStringList{f.rotulo});
+    QCOMPARE(etiquetas, QStringList{nombreRotulo});
     QCOMPARE(etiqueta->buddy(), caja);
     QCOMPARE(QAccessible::queryAccessibleInterface(etiqueta)->text(QAccessible::Name), hablado);
 
     QAccessibleInterface* parte = accesible->parent();
     QCOMPARE(parte->role(), QAccessible::Grouping);
-    QCOMPARE(parte->text(QAccessible::Name), QString::fromUtf8(tramo::FilaDe(f.marco)->hablado));
+    QCOMPARE(parte->text(QAccessible::Name), tramo::QTexto(tramo::FilaDe(f.marco)->Hablado()));
 
     caja->setText("2,2");
     QCOMPARE(accesible->text(QAccessible::Value), "2,2");
@@ -396,18 +398,18 @@ void Form1Test::ordenDelFoco() {
   Ventana v;
   QList<const FilaControl*> orden;
   for (const FilaControl& f : TablaControles) {
-    if (f.tab > 0)
+    if (f.Tab() > 0)
       orden << &f;
   }
   std::sort(orden.begin(), orden.end(),
-            [](const FilaControl* a, const FilaControl* b) { return a->tab < b->tab; });
+            [](const FilaControl* a, const FilaControl* b) { return a->Tab() < b->Tab(); });
   for (qsizetype i = 0; i < orden.size(); ++i)
-    QCOMPARE(orden[i]->tab, int(i + 1));  // each place once, none skipped
+    QCOMPARE(orden[i]->Tab(), int(i + 1));  // each place once, none skipped
 
   for (const QWidget* control : v.form.findChildren<QWidget*>()) {
     const FilaControl* f = tramo::FilaDe(control->objectName().toStdString());
     const bool conTab = (control->focusPolicy() & Qt::TabFocus) && control->isEnabled();
-    QCOMPARE(f != nullptr && f->tab > 0, conTab);
+    QCOMPARE(f != nullptr && f->Tab() > 0, conTab);
   }
 
   QCOMPARE(QApplication::focusWidget()->objectName(), orden.first()->nombre);
@@ -425,11 +427,11 @@ void Form1Test::partesDeCalcular() {
     const Parte parte = Parte(p);
     int cajas = 0;
     for (const FilaControl& f : TablaControles) {
-      if (f.parte != parte)
+      if (f.ParteCalcular() != parte)
         continue;
       ++cajas;
       QCOMPARE(f.clase, ClaseControl::Caja);
-      QCOMPARE(tramo::FilaDe(f.marco)->hablado,
+      QCOMPARE(tramo::QTexto(tramo::FilaDe(f.marco)->Hablado()),
                tramo::EsDato(parte) ? "DATOS DEL TRAMO" : "RESULTADOS");
     }
     QCOMPARE(cajas, 1);
@@ -441,7 +443,7 @@ void Form1Test::partesDeCalcular() {
       continue;
     v.Escribir(f.nombre, "abc");
     QCOMPARE(v.Caja(f.nombre)->toolTip(),
-             tramo::EsDato(f.parte) ? "Se lee 0; se ignora «abc»" : "");
+             tramo::EsDato(f.ParteCalcular()) ? "Se lee 0; se ignora «abc»" : "");
   }
 }
 

@@ -5,11 +5,13 @@
 // read, computed or rounded here.
 
 (() => {
-  const DATOS =
-      ['txtViscCinem', 'txtCoefRugos', 'txtPerdMenores', 'txtLong', 'txtCaudal', 'txtDiamComerc'];
-  const RESULTADOS =
-      ['TXT_Veloc', 'TXT_AreaTubo', 'TXT_PerdFricc', 'TXT_PerdMenores', 'TXT_PerdTotal'];
   const caja = (id) => document.getElementById(id);
+  // The boxes CALCULAR reads and writes, in the order the core takes and gives their texts: the
+  // form (written from the boxes' description) numbers them.
+  const EnOrden = (selector) => [...document.querySelectorAll(selector)]
+      .sort((a, b) => a.dataset.orden - b.dataset.orden).map((entrada) => entrada.id);
+  const DATOS = EnOrden('input.dato[data-orden]');
+  const RESULTADOS = EnOrden('input.resultado[data-orden]');
 
   // The decimal mark of the browser's language, as the window takes its regional settings':
   // es-ES writes 2,04; es-MX and en-US write 2.04.
@@ -22,13 +24,15 @@
   const marca = MarcaDecimal();
   const nucleo = CargarNucleo();
 
-  // A data box whose text holds more than the number CALCULAR reads from it: a quiet mark in
-  // its corner, and what is read in its description ("Se lee 25; se ignora «,4»").
+  // A data box whose text holds more than the number CALCULAR reads from it: a mark in its
+  // corner, and what is read in a line under it and in its description ("Se lee 25; se ignora
+  // «,4»"), which a phone shows as a tooltip never is.
   function SenalarLectura(n, id) {
     const entrada = caja(id);
     const aviso = n.aviso(entrada.value, marca);
     const nota = caja('aviso-' + id);
     nota.textContent = aviso;
+    nota.hidden = aviso === '';
     entrada.parentElement.classList.toggle('parcial', aviso !== '');
     if (aviso === '') {
       entrada.removeAttribute('title');
@@ -39,11 +43,7 @@
 
   function PrepararAvisos(n) {
     for (const id of DATOS) {
-      const nota = document.createElement('span');
-      nota.id = 'aviso-' + id;
-      nota.hidden = true;
-      caja(id).after(nota);
-      caja(id).setAttribute('aria-describedby', nota.id);
+      caja(id).setAttribute('aria-describedby', 'aviso-' + id);
       caja(id).addEventListener('input', () => SenalarLectura(n, id));
       SenalarLectura(n, id);
     }
@@ -55,6 +55,23 @@
     const frase = document.createElement('span');
     frase.textContent = texto;
     caja('Anuncio').replaceChildren(frase);
+  }
+
+  // The five results in sight after a press, on a phone too, where they may stand below the
+  // fold or under the on-screen keyboard: the page scrolls the least that shows them all, their
+  // captions included.
+  function MostrarResultados() {
+    const partes = RESULTADOS.flatMap((id) => [caja(id), ...caja(id).labels]);
+    const cajas = partes.map((parte) => parte.getBoundingClientRect());
+    const arriba = Math.min(...cajas.map((r) => r.top));
+    const abajo = Math.max(...cajas.map((r) => r.bottom));
+    const visible = window.visualViewport ? window.visualViewport.height : window.innerHeight;
+    const margen = 8;
+    if (abajo > visible - margen) {
+      window.scrollBy(0, Math.min(abajo - visible + margen, arriba - margen));
+    } else if (arriba < margen) {
+      window.scrollBy(0, arriba - margen);
+    }
   }
 
   function Informar(fallo) {
@@ -69,7 +86,7 @@
     const n = await nucleo;
     // The results of an earlier press are no longer told.
     caja('Anuncio').replaceChildren();
-    const {resultados, fallo} = n.calcular(DATOS.map((id) => caja(id).value), marca);
+    const {resultados, frase, fallo} = n.calcular(DATOS.map((id) => caja(id).value), marca);
     // Boxes the calculation did not reach come back empty, so no result of an earlier press
     // stands beside the new data.
     RESULTADOS.forEach((id, i) => {
@@ -79,10 +96,8 @@
       Informar(fallo);
       return;
     }
-    const [veloc, area, fricc, menores, total] = resultados;
-    Decir(
-        `Velocidad ${veloc} metros por segundo; área ${area} centímetros cuadrados; ` +
-        `pérdida por fricción ${fricc} metros; por accesorios ${menores}; total ${total}`);
+    MostrarResultados();
+    Decir(frase);
   }
 
   // Enter in any box, Enter or Space on CALCULAR, and a click all submit the form.

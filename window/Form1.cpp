@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "orden/FraseResultados.h"
 #include "orden/InformeFallo.h"
 #include "orden/OrdenCalcular.h"
 #include "window/CajaQt.h"
@@ -69,11 +70,9 @@ void Form1::cmdCalcular_Click() {
   try {
     EjecutarCalcular(cajas, MarcaDecimal(this));
     // Heard at once, with the focus left where it is.
-    const auto texto = [](const CajaQt& caja) { return QString::fromStdString(caja.Texto()); };
-    anuncio_->Decir(QString("Velocidad %1 metros por segundo; área %2 centímetros cuadrados; "
-                            "pérdida por fricción %3 metros; por accesorios %4; total %5")
-                        .arg(texto(veloc), texto(areaTubo), texto(perdFricc), texto(resPerdMenores),
-                             texto(perdTotal)));
+    const std::string v = veloc.Texto(), a = areaTubo.Texto(), hf = perdFricc.Texto(),
+                      hm = resPerdMenores.Texto(), ht = perdTotal.Texto();
+    anuncio_->Decir(QString::fromStdString(FraseResultados({v, a, hf, hm, ht})));
   } catch (const FalloAritmetico& fallo) {
     informeFallo_(this, fallo);
     // Without a window manager nobody hands the keyboard back once the report closes.

@@ -25,8 +25,8 @@ class Form1 : public QWidget {
   // A control of the window by its name in the table (TablaControles.h); nullptr where the
   // window has none of that name and class.
   template <typename Control = QWidget>
-  Control* Buscar(const char* nombre) const {
-    return findChild<Control*>(QString::fromUtf8(nombre));
+  Control* Buscar(std::string_view nombre) const {
+    return findChild<Control*>(QTexto(nombre));
   }
 
  private:

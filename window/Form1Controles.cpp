@@ -71,7 +71,7 @@ Control* Colocar(Control* control, const FilaControl& fila, QRect lugar) {
 }
 
 void Etiqueta(QWidget* form, const FilaControl& fila) {
-  auto* etiqueta = Colocar(new QLabel(QString::fromUtf8(fila.texto), form), fila, Lugar(fila));
+  auto* etiqueta = Colocar(new QLabel(QTexto(fila.Texto()), form), fila, Lugar(fila));
   Pintar(etiqueta, fila, QPalette::Window, QPalette::WindowText);
   etiqueta->setAlignment(fila.alineacion | Qt::AlignTop);
   // Only a caption with room for two lines wraps. One a line high stays on its line, so that
@@ -84,14 +84,14 @@ void Etiqueta(QWidget* form, const FilaControl& fila) {
 void Caja(QWidget* form, const FilaControl& fila) {
   auto* marco = form->findChild<QFrame*>(fila.marco, Qt::FindDirectChildrenOnly);
   Q_ASSERT(marco != nullptr);  // the frames come first in the table
-  auto* caja = Colocar(new QLineEdit(QString::fromUtf8(fila.texto), marco), fila,
+  auto* caja = Colocar(new QLineEdit(QTexto(fila.Texto()), marco), fila,
                        Lugar(fila).translated(-marco->pos()));
   Pintar(caja, fila, QPalette::Base, QPalette::Text);
   caja->setAlignment(fila.alineacion | Qt::AlignVCenter);
   SenalarTextoCortado(caja);
   AnunciarFocoAntesQueSeleccion(caja);
   // The boxes that CALCULAR reads say so when it would not read all their text.
-  if (EsDato(fila.parte))
+  if (EsDato(fila.ParteCalcular()))
     SenalarLecturaParcial(caja);
   if (fila.menu != nullptr)
     AmpliarMenuContextual(caja, fila.menu);
@@ -115,7 +115,7 @@ void Rectangulo(QWidget* form, const FilaControl& fila) {
 }
 
 void Boton(QWidget* form, const FilaControl& fila) {
-  auto* boton = Colocar(new QPushButton(QString::fromUtf8(fila.texto), form), fila, Lugar(fila));
+  auto* boton = Colocar(new QPushButton(QTexto(fila.Texto()), form), fila, Lugar(fila));
   boton->setFont(FuenteDe(fila));
   // Neither is the window's default button: Enter presses only the focused button, Escape
   // nothing.

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """The page as a user meets it, in a real headless Chromium driven through chromedriver.
 
-    pagina_test.py SITE_DIR OUT_DIR
+    pagina_test.py SITE_DIR OUT_DIR [TestClass ...]
 
 SITE_DIR is the folder `make web` writes; the screenshots of the phone and the desk go to
-OUT_DIR. Needs Debian's chromium, chromium-driver and python3-selenium, and axe-core installed
+OUT_DIR; the classes named run alone. The boxes expected (ids, names, Tab order) are the rows
+of the boxes' description, as tools/formulario_pagina writes them into cajas.json beside this
+file. Needs Debian's chromium, chromium-driver and python3-selenium, and axe-core installed
 by `npm ci` beside this file. Ends with the line "N passed, N failed"."""
 
 import base64
@@ -32,9 +34,15 @@ SALIDA = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/web-prueba
 AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core",
                    "axe.min.js")
 
-DATOS = ["txtViscCinem", "txtCoefRugos", "txtPerdMenores", "txtLong", "txtCaudal",
-         "txtDiamComerc"]
-RESULTADOS = ["TXT_Veloc", "TXT_AreaTubo", "TXT_PerdFricc", "TXT_PerdMenores", "TXT_PerdTotal"]
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "cajas.json"),
+          encoding="utf-8") as f:
+    DESCRIPCION = json.load(f)
+CAJAS = DESCRIPCION["cajas"]  # in the order of the Tab key
+# The boxes CALCULAR reads and writes, in the core's order (ν … D; V, A, hf, hm, HT).
+DATOS = [c["Nombre"] for c in sorted((c for c in CAJAS if c["Dato"]),
+                                     key=lambda c: c["OrdenEnCalcular"])]
+RESULTADOS = [c["Nombre"] for c in sorted((c for c in CAJAS if c["Resultado"]),
+                                          key=lambda c: c["OrdenEnCalcular"])]
 
 # The worked example: Km 2, L 10 m, Q 1 l/s, D 25 mm, with the default viscosity and roughness.
 EJEMPLO = {"txtPerdMenores": "2", "txtLong": "10", "txtCaudal": "1", "txtDiamComerc": "25"}
@@ -281,10 +289,12 @@ class Fallo(PruebaPagina):
         # stands beside the new data, and none is told.
         self.assertEqual(self.Resultados(), resultados)
         self.assertEqual(self.Anuncio(), "")
-        # Modal: a click on the page behind it reaches nothing.
+        # Modal: a click on the page behind it reaches nothing but the report (its backdrop, or
+        # the report itself where it stands over the box).
         self.assertEqual(self.navegador.execute_script(
             "const r = document.getElementById('txtLong').getBoundingClientRect();"
-            "return document.elementFromPoint(r.x + 5, r.y + 5).id"), "informe")
+            "return document.elementFromPoint(r.x + 5, r.y + 5).closest('dialog').id"),
+            "informe")
 
         ActionChains(self.navegador).send_keys(Keys.ENTER).perform()
         # The focus comes back with the dialog's close event, a moment after it shuts.
@@ -346,6 +356,33 @@ class Coma(PruebaPagina):
                 self.Caja(id).send_keys(Keys.ENTER)
                 self.assertEqual(self.EsperarResultados(), esperados)
 
+    def test_nota_en_vista_en_el_telefono(self):
+        # What is read, in words, right under the box, on a phone that shows no tooltip; and
+        # gone once the box is read whole again.
+        self.navegador = self.navegadores.setdefault("en-US", Navegador("en-US"))
+        Pantalla(self.navegador, 360, 640, True)
+        try:
+            self.Abrir()
+            self.Teclear({"txtDiamComerc": "25,4"})
+            nota = self.Caja("aviso-txtDiamComerc")
+            self.assertTrue(nota.is_displayed())
+            self.assertEqual(nota.text, "Se lee 25; se ignora «,4»")
+            caja, debajo, alto, ancho = self.navegador.execute_script(
+                "const r = e => e.getBoundingClientRect().toJSON();"
+                "return [r(document.getElementById('txtDiamComerc')),"
+                "        r(document.getElementById('aviso-txtDiamComerc')), innerHeight,"
+                "        innerWidth]")
+            self.assertGreaterEqual(debajo["top"], caja["bottom"])
+            self.assertLess(debajo["top"] - caja["bottom"], 8)
+            self.assertGreaterEqual(debajo["left"], 0)
+            self.assertLessEqual(debajo["right"], ancho)
+            self.assertLessEqual(debajo["bottom"], alto)
+            self.Captura("telefono-nota")
+            self.Teclear({"txtDiamComerc": "25.4"})
+            self.assertFalse(nota.is_displayed())
+        finally:
+            Pantalla(self.navegador, 1280, 800, False)
+
     def test_la_marca_sigue_cada_tecla(self):
         self.navegador = self.navegadores.setdefault("en-US", Navegador("en-US"))
         self.Abrir()
@@ -361,16 +398,16 @@ class Coma(PruebaPagina):
 class Teclado(PruebaPagina):
 
     def test_orden_del_tabulador(self):
+        # The boxes by their Tab places, and CALCULAR at its own; the page has no CERRAR.
+        tab = DESCRIPCION["TabCalcular"]
+        esperado = ([c["Nombre"] for c in CAJAS if c["Tab"] < tab] + ["cmdCalcular"]
+                    + [c["Nombre"] for c in CAJAS if c["Tab"] > tab])
         self.Abrir()
-        self.assertEqual(self.Enfocado(), "txtViscCinem")
         orden = [self.Enfocado()]
-        for _ in range(14):
+        for _ in range(len(esperado) - 1):
             ActionChains(self.navegador).send_keys(Keys.TAB).perform()
             orden.append(self.Enfocado())
-        self.assertEqual(orden, [
-            "txtViscCinem", "txtCoefRugos", "txtPerdMenores", "txtLong", "txtCaudal",
-            "txtDiamComerc", "txtClase", "TXT_DiamInt", "TXT_PerdFricc", "TXT_PerdMenores",
-            "TXT_PerdTotal", "TXT_Veloc", "TXT_AreaTubo", "cmdCalcular", "txtAltura"])
+        self.assertEqual(orden, esperado)
 
     def test_resultados_solo_de_lectura(self):
         self.Abrir()
@@ -381,29 +418,83 @@ class Teclado(PruebaPagina):
 
     def test_nombres_hablados(self):
         self.Abrir()
-        nombres = {
-            "txtViscCinem": "Viscosidad cinemática, en metros cuadrados por segundo",
-            "txtCoefRugos": "Coeficiente de rugosidad, en metros",
-            "txtPerdMenores": "Coeficiente de pérdidas menores por accesorios, sin unidades",
-            "txtLong": "Longitud, en metros",
-            "txtCaudal": "Caudal, en litros por segundo",
-            "txtDiamComerc": "Diámetro, en milímetros",
-            "txtClase": "Clase de la tubería, en megapascales",
-            "txtAltura": "Diferencia de alturas entre los puntos, en metros",
-            "TXT_DiamInt": "Diámetro interno, en milímetros",
-            "TXT_PerdFricc": "Pérdida por fricción, en metros",
-            "TXT_PerdMenores": "Pérdida por accesorios, en metros",
-            "TXT_PerdTotal": "Pérdida total, en metros",
-            "TXT_Veloc": "Velocidad, en metros por segundo",
-            "TXT_AreaTubo": "Área del tubo, en centímetros cuadrados",
-            "cmdCalcular": "CALCULAR",
-            "Frame2": "DATOS DEL TRAMO",
-            "Frame3": "RESULTADOS",
-        }
+        nombres = {c["Nombre"]: c["Hablado"] for c in CAJAS}
+        nombres.update({c["Marco"]: c["Hablado"] for c in DESCRIPCION["columnas"]})
+        nombres["cmdCalcular"] = "CALCULAR"
         for id, nombre in nombres.items():
             with self.subTest(id=id):
                 self.assertEqual(self.NodoAccesible(id)["name"], nombre)
         self.assertEqual(self.NodoAccesible("Anuncio")["role"], "status")
+
+
+class Formulario(PruebaPagina):
+    """The form against the boxes' description: each box where its column is, captioned, with
+    its initial text, the keyboard a phone shows for it, and the help it offers."""
+
+    def test_cada_caja_como_su_fila(self):
+        self.Abrir()
+        for c in CAJAS:
+            with self.subTest(caja=c["Nombre"]):
+                caja = self.navegador.execute_script(
+                    "const e = document.getElementById(arguments[0]);"
+                    "return {rotulo: e.labels.length === 1 ? [e.labels[0].id,"
+                    "                                          e.labels[0].textContent] : null,"
+                    "  marco: e.closest('fieldset, .altura').id,"
+                    "  valor: e.value, soloLectura: e.readOnly,"
+                    "  teclado: e.getAttribute('inputmode'),"
+                    "  intro: e.getAttribute('enterkeyhint'),"
+                    "  ayuda: e.dataset.ayuda || ''}", c["Nombre"])
+                resultado = c["Columna"] == "Resultados"
+                self.assertEqual(caja["rotulo"], [c["IdRotulo"], c["Rotulo"]])
+                if c["Tab"] < DESCRIPCION["TabCalcular"]:
+                    marco = [m["Marco"] for m in DESCRIPCION["columnas"]
+                             if m["Marco"] == ("Frame3" if resultado else "Frame2")]
+                    self.assertEqual([caja["marco"]], marco)
+                self.assertEqual(caja["valor"], c["Texto"])
+                self.assertEqual(caja["soloLectura"], resultado)
+                self.assertEqual((caja["teclado"], caja["intro"]),
+                                 (None, None) if resultado else
+                                 ("decimal" if c["Teclado"] == "Decimal" else "text", "go"))
+                self.assertEqual(caja["ayuda"], c["Ayuda"])
+        # Nothing on the page that is not a row: each input is one box of the description.
+        self.assertEqual(sorted(self.navegador.execute_script(
+            "return [...document.querySelectorAll('#formulario input')].map(e => e.id)")),
+            sorted(c["Nombre"] for c in CAJAS))
+
+
+class EnVista(PruebaPagina):
+    """After a press on a phone the five results, with their captions, are in sight, with the
+    on-screen keyboard open too (it shrinks the viewport: interactive-widget=resizes-content)."""
+
+    PANTALLAS = [("telefono", 360, 640), ("telefono-con-teclado", 360, 340)]
+    FORMAS = {
+        "Intro en el diámetro": lambda p: p.Caja("txtDiamComerc").send_keys(Keys.ENTER),
+        "clic en CALCULAR": lambda p: p.Caja("cmdCalcular").click(),
+    }
+
+    def test_resultados_en_vista(self):
+        for nombre, ancho, alto in self.PANTALLAS:
+            for forma, calcular in self.FORMAS.items():
+                with self.subTest(pantalla=nombre, forma=forma):
+                    Pantalla(self.navegador, ancho, alto, True)
+                    self.Abrir()
+                    self.Teclear(EJEMPLO)
+                    calcular(self)
+                    self.assertEqual(self.EsperarResultados(), EJEMPLO_COMA)
+                    fuera = self.navegador.execute_script(
+                        "return arguments[0].flatMap(id => {"
+                        "  const e = document.getElementById(id);"
+                        "  return [e, ...e.labels]; }).map(e => {"
+                        "  const r = e.getBoundingClientRect();"
+                        "  return [e.id, r.top, r.bottom]; })"
+                        ".filter(([id, arriba, abajo]) => arriba < 0 || abajo > innerHeight)",
+                        RESULTADOS)
+                    self.assertEqual(fuera, [])
+                    if forma == "Intro en el diámetro":
+                        self.assertEqual(self.Enfocado(), "txtDiamComerc")
+                        os.makedirs(SALIDA, exist_ok=True)
+                        self.navegador.save_screenshot(os.path.join(SALIDA, nombre + ".png"))
+        Pantalla(self.navegador, 1280, 800, False)
 
 
 class Disposicion(PruebaPagina):
@@ -450,6 +541,22 @@ class Disposicion(PruebaPagina):
                 for c in cajas:
                     if c["id"].startswith(("txt", "TXT", "cmd")):
                         self.assertGreaterEqual(min(c["ancho"], c["alto"]), 24, c)
+                if movil:
+                    # No empty band across the window taller than a box.
+                    dentro = sorted((c for c in cajas if c["id"] != "nota"),
+                                    key=lambda c: c["y"])
+                    alto_caja = min(c["alto"] for c in cajas
+                                    if c["id"].startswith(("txt", "TXT")))
+                    abajo = dentro[0]["abajo"]
+                    for c in dentro[1:]:
+                        self.assertLessEqual(c["y"] - abajo, alto_caja, c)
+                        abajo = max(abajo, c["abajo"])
+                    # Each caption centred on its box.
+                    for c in CAJAS:
+                        rotulo, caja = [next(d for d in cajas if d["id"] == id)
+                                        for id in (c["IdRotulo"], c["Nombre"])]
+                        self.assertAlmostEqual(rotulo["y"] + rotulo["alto"] / 2,
+                                               caja["y"] + caja["alto"] / 2, delta=1.5)
                 datos, resultados = self.navegador.execute_script(
                     "return ['Frame2', 'Frame3'].map(id =>"
                     "  document.getElementById(id).getBoundingClientRect().toJSON())")
@@ -1015,7 +1122,10 @@ class Resultado(unittest.TextTestResult):
 
 
 if __name__ == "__main__":
-    pruebas = unittest.defaultTestLoader.loadTestsFromModule(sys.modules[__name__])
+    cargador = unittest.defaultTestLoader
+    modulo = sys.modules[__name__]
+    pruebas = (cargador.loadTestsFromNames(sys.argv[3:], modulo) if len(sys.argv) > 3
+               else cargador.loadTestsFromModule(modulo))
     resultado = unittest.TextTestRunner(resultclass=Resultado, verbosity=2).run(pruebas)
     print(f"{resultado.pasados} passed, {resultado.fallados} failed")
     sys.exit(0 if resultado.wasSuccessful() else 1)

@@ -4,6 +4,7 @@
 
 #include "core/FalloAritmetico.h"
 #include "orden/AvisoLectura.h"
+#include "orden/FraseResultados.h"
 #include "orden/InformeFallo.h"
 #include "orden/OrdenCalcular.h"
 
@@ -70,6 +71,19 @@ const char* nucleo_resultado(int caja) {
   static std::string texto;
   texto = resultados[static_cast<std::size_t>(caja)].Texto();
   return texto.c_str();
+}
+
+// The results of the last press as a screen reader hears them, units in words; empty after a
+// press that failed.
+const char* nucleo_frase() {
+  static std::string frase;
+  frase.clear();
+  if (tramo::tipoFallo.empty()) {
+    const auto texto = [](std::size_t caja) { return resultados[caja].Texto(); };
+    const std::string v = texto(0), a = texto(1), hf = texto(2), hm = texto(3), ht = texto(4);
+    frase = tramo::FraseResultados({v, a, hf, hm, ht});
+  }
+  return frase.c_str();
 }
 
 // The failure of the last press: its kind, as the report names it, the report's title, its

@@ -4,6 +4,7 @@
 //   const nucleo = await CargarNucleo();
 //   nucleo.calcular([nu, ks, km, L, Q, D], marca)
 //     → { resultados: [V, A, hf, hm, HT],   // the result boxes' texts; "" where not reached
+//         frase,   // the results as a screen reader hears them; "" after a failure
 //         fallo: null | { tipo, titulo, mensaje, hablado } }
 //   nucleo.aviso(texto, marca) → "" | "Se lee 25; se ignora «,4»"
 //
@@ -35,6 +36,7 @@ Module["calcular"] = function (datos, marca) {
   const resultados = [0, 1, 2, 3, 4].map((caja) => UTF8ToString(_nucleo_resultado(caja)));
   return {
     resultados,
+    frase: UTF8ToString(_nucleo_frase()),
     fallo: completo ? null : {
       tipo: UTF8ToString(_nucleo_fallo_tipo()),
       titulo: UTF8ToString(_nucleo_fallo_titulo()),

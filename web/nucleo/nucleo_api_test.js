@@ -46,6 +46,10 @@ test("calcular: the window's texts, or its report and the results reached", asyn
     const r = nucleo.calcular(datos, marca);
     assert.deepEqual(r.resultados, resultados, `${datos} ${marca}`);
     assert.deepEqual(r.fallo, esperado, `${datos} ${marca}`);
+    const [v, a, hf, hm, ht] = resultados;
+    assert.equal(r.frase, esperado ? "" :
+      `Velocidad ${v} metros por segundo; área ${a} centímetros cuadrados; pérdida por ` +
+      `fricción ${hf} metros; por accesorios ${hm}; total ${ht}`, `${datos} ${marca}`);
   }
 });
 

@@ -48,12 +48,12 @@ void Form1::PrepararAccesible() {
 
 void Form1::HacerAccesible() {
   for (const FilaControl& fila : TablaControles) {
-    if (fila.hablado == nullptr)
+    if (fila.Hablado().empty())
       continue;
-    const QString nombre = QString::fromUtf8(fila.hablado);
+    const QString nombre = QTexto(fila.Hablado());
     QWidget* control = Buscar(fila.nombre);
-    if (fila.rotulo != nullptr) {
-      auto* rotulo = Buscar<QLabel>(fila.rotulo);
+    if (!fila.Rotulo().empty()) {
+      auto* rotulo = Buscar<QLabel>(fila.Rotulo());
       rotulo->setBuddy(control);
       rotulo->setAccessibleName(nombre);
     }

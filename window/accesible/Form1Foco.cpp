@@ -12,11 +12,11 @@ namespace tramo {
 void Form1::OrdenarFoco() {
   std::vector<const FilaControl*> orden;
   for (const FilaControl& fila : TablaControles) {
-    if (fila.tab > 0)
+    if (fila.Tab() > 0)
       orden.push_back(&fila);
   }
   std::sort(orden.begin(), orden.end(),
-            [](const FilaControl* a, const FilaControl* b) { return a->tab < b->tab; });
+            [](const FilaControl* a, const FilaControl* b) { return a->Tab() < b->Tab(); });
   for (size_t i = 1; i < orden.size(); ++i) {
     setTabOrder(Buscar(orden[i - 1]->nombre), Buscar(orden[i]->nombre));
   }
