@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "tablas/ConMarca.h"
+
 namespace tramo {
 
 const std::string_view FuenteRugosidad =
@@ -39,12 +41,7 @@ std::span<const RugosidadMaterial> TablaRugosidad() {
 std::string EntradaRugosidad(const RugosidadMaterial& fila, std::string_view marcaDecimal) {
   std::string entrada(fila.Material);
   entrada += ": ";
-  for (const char c : fila.Milimetros) {
-    if (c == '.')
-      entrada += marcaDecimal;
-    else
-      entrada += c;
-  }
+  entrada += ConMarca(fila.Milimetros, marcaDecimal);
   entrada += " mm ± " + std::to_string(fila.Incertidumbre) + " %";
   return entrada;
 }

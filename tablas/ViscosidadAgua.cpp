@@ -1,5 +1,6 @@
 #include "tablas/ViscosidadAgua.h"
 
+#include "tablas/ConMarca.h"
 #include "tablas/TablasCalculadas.h"
 
 namespace tramo {
@@ -16,12 +17,7 @@ std::span<const ViscosidadAgua> TablaViscosidadAgua() {
 
 std::string EntradaViscosidad(const ViscosidadAgua& fila, std::string_view marcaDecimal) {
   std::string entrada = std::to_string(fila.Celsius) + " °C: ";
-  for (const char c : fila.Valor) {
-    if (c == '.')
-      entrada += marcaDecimal;
-    else
-      entrada += c;
-  }
+  entrada += ConMarca(fila.Valor, marcaDecimal);
   return entrada;
 }
 
