@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "tablas/Centesimas.h"
 #include "tablas/ConMarca.h"
 
 namespace tramo {
@@ -42,7 +43,7 @@ std::string EntradaRugosidad(const RugosidadMaterial& fila, std::string_view mar
   std::string entrada(fila.Material);
   entrada += ": ";
   entrada += ConMarca(fila.Milimetros, marcaDecimal);
-  entrada += " mm ± " + std::to_string(fila.Incertidumbre) + " %";
+  entrada += " mm ± " + TextoEntero(fila.Incertidumbre) + " %";
   return entrada;
 }
 

@@ -38,6 +38,9 @@ constexpr const TextosAyuda& TextosDe(Ayuda ayuda) {
 // What a screen reader hears as a dialog's figure changes: "Suma 1,4", "Diámetro interior
 // 101,6 milímetros". The figures come with their mark.
 std::string DichoSuma(std::string_view suma);
+// A fitting's count is heard with which fitting it counts and its K: "Codo de 90°, normal,
+// roscado, K 1,5".
+std::string DichoAccesorio(std::string_view nombre, std::string_view k);
 std::string DichoDiametroInterior(std::string_view interior);
 
 }  // namespace tramo

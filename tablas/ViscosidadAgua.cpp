@@ -1,5 +1,6 @@
 #include "tablas/ViscosidadAgua.h"
 
+#include "tablas/Centesimas.h"
 #include "tablas/ConMarca.h"
 #include "tablas/TablasCalculadas.h"
 
@@ -16,7 +17,7 @@ std::span<const ViscosidadAgua> TablaViscosidadAgua() {
 }
 
 std::string EntradaViscosidad(const ViscosidadAgua& fila, std::string_view marcaDecimal) {
-  std::string entrada = std::to_string(fila.Celsius) + " °C: ";
+  std::string entrada = TextoEntero(fila.Celsius) + " °C: ";
   entrada += ConMarca(fila.Valor, marcaDecimal);
   return entrada;
 }

@@ -8,7 +8,7 @@
 const ALMACEN = 'perdidas-tramo';
 const ARCHIVOS = [
   './', 'index.html', 'estilo.css', 'pagina.js', 'nucleo.js', 'manifiesto.webmanifest',
-  'perdidas-tramo.svg'
+  'perdidas-tramo.svg', 'ayudas.js', 'ayuda.html'
 ];
 
 self.addEventListener('install', (evento) => {

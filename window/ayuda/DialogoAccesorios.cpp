@@ -40,7 +40,8 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
     // Heard as the focus comes to the count: which fitting, and what each one adds. A reader
     // says the caption that labels a control as well as the control's name where they differ,
     // so both carry the same words.
-    const QString hablado = QString("%1, K %2").arg(fila.nombre, fila.k);
+    const QString hablado =
+        QString::fromStdString(DichoAccesorio(fila.nombre.toStdString(), fila.k.toStdString()));
     cuenta->setAccessibleName(hablado);
     nombre->setAccessibleName(hablado);
     nombre->setBuddy(cuenta);
