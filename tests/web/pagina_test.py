@@ -413,7 +413,8 @@ class Disposicion(PruebaPagina):
                  ("telefono-320", 320, 568, True), ("escritorio-640", 640, 480, False)]
 
     # What a user reads or touches: none may overlap another or leave the screen's width.
-    HOJAS = "h1, .cabecera, label, .caja input, #cmdCalcular, .nota"
+    # (The helps' dialogs, closed, draw nothing; the boxes' help buttons are drawn.)
+    HOJAS = "h1, .cabecera, main label, .caja input, .boton-ayuda, #cmdCalcular, .nota"
 
     def Cajas(self):
         return self.navegador.execute_script(
@@ -436,7 +437,7 @@ class Disposicion(PruebaPagina):
                 self.assertEqual(interior, ancho)
                 self.assertLessEqual(desplazable, ancho, "scrolls sideways")
                 cajas = self.Cajas()
-                self.assertEqual(len(cajas), 33)
+                self.assertEqual(len(cajas), 37)
                 for c in cajas:
                     self.assertGreaterEqual(c["x"], 0, c)
                     self.assertLessEqual(c["derecha"], ancho, c)
