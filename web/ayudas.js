@@ -132,16 +132,22 @@
 
     // Inside the page's main part, where a reader finds everything the page holds.
     document.querySelector('main').append(menu);
-    Colocar(menu, ancla);
+    Colocar(menu, ancla, padre !== null);
     abiertos.push({menu, boton});
     if (boton) boton.setAttribute('aria-expanded', 'true');
     Mover(menu, 'primero');
   }
 
-  // Under the element it opens from, or above it where there is no room below; on a phone,
-  // across the screen's width (estilo.css).
-  function Colocar(menu, ancla) {
+  // A submenu beside its entry where there is room, as a window's; otherwise, and for a box's
+  // menu, under the element it opens from, or above it where there is no room below.
+  function Colocar(menu, ancla, alLado) {
     const caja = ancla.getBoundingClientRect();
+    if (alLado && caja.right + menu.offsetWidth <= innerWidth) {
+      menu.style.maxHeight = `${innerHeight - 16}px`;
+      menu.style.left = `${caja.right}px`;
+      menu.style.top = `${Math.max(8, Math.min(caja.top, innerHeight - menu.offsetHeight - 8))}px`;
+      return;
+    }
     const alto = menu.offsetHeight;
     const abajo = innerHeight - caja.bottom;
     const arriba = abajo < alto && caja.top > abajo;
