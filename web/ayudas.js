@@ -343,11 +343,13 @@
           AbrirMenu(entradas, {ancla: caja, etiqueta: caja.ariaLabel, caja});
         }
       });
-      // The platform's own menu, which the same key would bring up after ours.
-      caja.addEventListener('contextmenu', (evento) => {
-        if (abiertos.length) evento.preventDefault();
-      });
     }
+  });
+
+  // The platform's own menu, which the key that opened ours may bring up after it, on the
+  // entry that has the focus by then.
+  document.addEventListener('contextmenu', (evento) => {
+    if (abiertos.length) evento.preventDefault();
   });
 
   // F1 opens the help, in a tab of its own that the next F1 brings back; so does the link.

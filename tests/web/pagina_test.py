@@ -719,8 +719,12 @@ class Ayudas(PruebaPagina):
         self.assertEqual(self.Menus(), [])
         self.assertEqual(self.Enfocado(), "txtCoefRugos")
         self.assertEqual(self.Valor("txtCoefRugos"), "1.5E-06")
-        # Tab leaves the menu for the box, and the box's own Tab order is the window's.
+        # The browser's own menu, which the same key may bring up, does not open over ours.
         self.TeclaMenu()
+        self.assertFalse(self.navegador.execute_script(
+            "return document.activeElement.dispatchEvent("
+            "  new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))"))
+        # Tab leaves the menu for the box, and the box's own Tab order is the window's.
         self.Teclas(Keys.TAB)
         self.assertEqual(self.Menus(), [])
         self.assertEqual(self.Enfocado(), "txtCoefRugos")
