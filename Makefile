@@ -66,10 +66,11 @@ ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user
 
 # The web page: Debian's Emscripten, Node to run what it builds (and its optimiser), and the
 # GoogleTest source to build with it; Chromium with its WebDriver and Debian's Selenium to drive
-# the page, and poppler's tools to read the sheet it prints. npm installs the page tests'
-# axe-core; NodeSource's nodejs carries its own npm, Debian's does not.
+# the page, poppler's tools to read the sheet it prints, and esbuild to minify the page's
+# scripts and style. npm installs the page tests' axe-core; NodeSource's nodejs carries its own
+# npm, Debian's does not.
 WEB_PACKAGES := cmake ninja-build emscripten nodejs googletest chromium chromium-driver \
-                python3-selenium poppler-utils $(if $(shell command -v npm),,npm)
+                python3-selenium poppler-utils esbuild $(if $(shell command -v npm),,npm)
 WEB_PORT ?= 8000
 
 PROGRAM := build/dev/window/perdidas-tramo
@@ -151,7 +152,13 @@ web: deps-web $(WASM_GTEST)/lib/libgtest.a
 	cmake --build --preset web --target nucleo
 	rm -rf build/web
 	mkdir -p build/web
-	cp $(WASM)/web/nucleo/nucleo.js $(WEB_PAGINA) packaging/perdidas-tramo.svg build/web/
+	cp $(WASM)/web/nucleo/nucleo.js $(WEB_PAGINA) packaging/perdidas-tramo.svg ayuda/ayuda.html \
+	   build/web/
+	# The page's scripts and style without their comments and blanks: the sources in web/ are
+	# the ones to read. It keeps the folder under its limit with the tables and the help.
+	for f in $(filter %.js %.css,$(WEB_PAGINA)); do \
+	  esbuild --minify --log-level=warning $$f --outfile=build/web/$${f#web/} || exit 1; \
+	done
 	@bytes=$$(cat build/web/* | wc -c); \
 	echo "build/web: $$bytes bytes in $$(ls build/web | wc -l) files"; \
 	if [ "$$bytes" -gt $(WEB_TOPE_BYTES) ]; then \

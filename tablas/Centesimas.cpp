@@ -1,6 +1,14 @@
 #include "tablas/Centesimas.h"
 
+#include <charconv>
+
 namespace tramo {
+
+std::string TextoEntero(std::int64_t n) {
+  char cifras[24];
+  const auto fin = std::to_chars(cifras, cifras + sizeof cifras, n).ptr;
+  return std::string(cifras, fin);
+}
 
 std::string TextoCentesimas(std::int64_t centesimas) {
   // The magnitude as unsigned, so that the most negative count cannot overflow.
@@ -8,7 +16,7 @@ std::string TextoCentesimas(std::int64_t centesimas) {
   const std::uint64_t magnitud = negativo ? 0 - static_cast<std::uint64_t>(centesimas)
                                           : static_cast<std::uint64_t>(centesimas);
   std::string texto = negativo ? "-" : "";
-  texto += std::to_string(magnitud / 100);
+  texto += TextoEntero(static_cast<std::int64_t>(magnitud / 100));
   const std::uint64_t resto = magnitud % 100;
   if (resto != 0) {
     texto += '.';

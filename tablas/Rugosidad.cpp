@@ -1,5 +1,10 @@
 #include "tablas/Rugosidad.h"
 
+#include <iterator>
+
+#include "tablas/Centesimas.h"
+#include "tablas/ConMarca.h"
+
 namespace tramo {
 
 namespace {
@@ -68,15 +73,10 @@ std::span<const RugosidadMaterial> TablaRugosidad() {
 std::string EntradaRugosidad(const RugosidadMaterial& fila, std::string_view marcaDecimal) {
   std::string entrada(fila.Material);
   entrada += ": ";
-  for (const char c : fila.Milimetros) {
-    if (c == '.')
-      entrada += marcaDecimal;
-    else
-      entrada += c;
-  }
+  entrada += ConMarca(fila.Milimetros, marcaDecimal);
   entrada += " mm";
   if (fila.Incertidumbre > 0)
-    entrada += " ± " + std::to_string(fila.Incertidumbre) + " %";
+    entrada += " ± " + TextoEntero(fila.Incertidumbre) + " %";
   return entrada;
 }
 

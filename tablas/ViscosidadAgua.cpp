@@ -1,5 +1,7 @@
 #include "tablas/ViscosidadAgua.h"
 
+#include "tablas/Centesimas.h"
+#include "tablas/ConMarca.h"
 #include "tablas/TablasCalculadas.h"
 
 namespace tramo {
@@ -15,13 +17,8 @@ std::span<const ViscosidadAgua> TablaViscosidadAgua() {
 }
 
 std::string EntradaViscosidad(const ViscosidadAgua& fila, std::string_view marcaDecimal) {
-  std::string entrada = std::to_string(fila.Celsius) + " °C: ";
-  for (const char c : fila.Valor) {
-    if (c == '.')
-      entrada += marcaDecimal;
-    else
-      entrada += c;
-  }
+  std::string entrada = TextoEntero(fila.Celsius) + " °C: ";
+  entrada += ConMarca(fila.Valor, marcaDecimal);
   return entrada;
 }
 

@@ -313,18 +313,18 @@ void AyudasTest::valorDelMenu_data() {
   const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
   // clang-format off
   QTest::newRow("acero comercial")  << c  << "txtCoefRugos" << "Menú"      << "Rugosidad típica/White" << "Acero comercial, nuevo: 0.046 mm ± 30 %" << "4.6E-05";
-  QTest::newRow("galvanizado, es")  << es << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica/White" << "Hierro galvanizado, nuevo: 0,15 mm"      << "1.5E-04";
+  QTest::newRow("galvanizado, es")  << es << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica/White" << "Hierro galvanizado, nuevo: 0,15 mm"      << "1,5E-04";
   QTest::newRow("madera, la última") << c << "txtCoefRugos" << "Menú"      << "Rugosidad típica/White" << "Madera, duelas: 0.5 mm"                  << "5E-04";
   QTest::newRow("PVC-U con juntas, es") << es << "txtCoefRugos" << "Menú"  << "Rugosidad típica/HR Wallingford" << "PVC-U con junta elástica cada 6 a 9 m: 0,06 mm" << "6E-05";
   QTest::newRow("cobre")            << c  << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica/Binder" << "Cobre estirado, nuevo: 0.0015 mm"      << "1.5E-06";
   QTest::newRow("agua a 0 °C")      << c  << "txtViscCinem" << "Mayús+F10" << "Agua a…"          << "0 °C: 1.792E-06"                         << "1.792E-06";
-  QTest::newRow("agua a 20 °C, es") << es << "txtViscCinem" << "Menú"      << "Agua a…"          << "20 °C: 1,003E-06"                        << "1.003E-06";
+  QTest::newRow("agua a 20 °C, es") << es << "txtViscCinem" << "Menú"      << "Agua a…"          << "20 °C: 1,003E-06"                        << "1,003E-06";
   QTest::newRow("agua a 90 °C")     << c  << "txtViscCinem" << "Menú"      << "Agua a…"          << "90 °C: 3.255E-07"                        << "3.255E-07";
   // clang-format on
 }
 
 // A typical value chosen from the keyboard: the entry says the value with the region's mark,
-// the box gets it written as its default is, the focus stays in the box, Ctrl+Z brings back
+// the box gets it with that mark too, the focus stays in the box, Ctrl+Z brings back
 // the old text, and no other box changes.
 void AyudasTest::valorDelMenu() {
   QFETCH(QLocale, region);
@@ -362,7 +362,7 @@ void AyudasTest::accesoriosEnKm_data() {
   QTest::newRow("aceptar") << c << true << "3.4"
                            << "3.4";
   QTest::newRow("aceptar, es") << es << true << "3,4"
-                               << "3.4";
+                               << "3,4";
   QTest::newRow("cancelar") << c << false << "3.4"
                             << "2";
 }
@@ -428,7 +428,7 @@ void AyudasTest::tuboEnDiametro_data() {
   QTest::newRow("PVC-U 110 1 MPa, es") << es << 0 << "110"
                                        << "1"
                                        << "101,1"
-                                       << "101.1";
+                                       << "101,1";
   QTest::newRow("PE 100 110 1 MPa") << c << 1 << "110"
                                     << "1"
                                     << "96.5"

@@ -11,7 +11,9 @@
 #include "orden/TextoNumero.h"
 #include "tablas/Accesorios.h"
 #include "tablas/Centesimas.h"
+#include "tablas/ConMarca.h"
 #include "tablas/Rugosidad.h"
+#include "tablas/TextosAyudas.h"
 #include "tablas/TubosComerciales.h"
 #include "tablas/ViscosidadAgua.h"
 
@@ -273,6 +275,36 @@ TEST(TubosComerciales, DeLaMenorMedidaAlMenosHastaDN400) {
     }
     EXPECT_EQ(menor, desde) << material;
     EXPECT_GE(mayor, hasta) << material;
+  }
+}
+
+// What a help writes into a box carries the results' mark, and the box reads it back as the
+// value the table holds.
+TEST(ConMarca, LaCajaLeeLoQueLaAyudaEscribe) {
+  for (const char* marca : {",", "."}) {
+    for (const char* valor : {"2.35", "101.6", "4.6E-05", "1.003E-06", "5E-04", "10"}) {
+      SCOPED_TRACE(std::string(valor) + " " + marca);
+      const std::string escrito = ConMarca(valor, marca);
+      EXPECT_EQ(escrito.find(std::string(marca) == "," ? '.' : ','), std::string::npos);
+      EXPECT_EQ(LeerInicioNumero(escrito, marca).fin, escrito.size());
+      EXPECT_EQ(LeerNumero(escrito, marca), LeerNumero(valor, "."));
+    }
+  }
+}
+
+// Every help a box may name has its words, and the page finds it by the enum's name.
+TEST(TextosAyudas, CadaAyudaTieneSusPalabras) {
+  for (const Ayuda ayuda :
+       {Ayuda::ViscosidadAgua, Ayuda::Rugosidad, Ayuda::SumarAccesorios, Ayuda::TuboComercial}) {
+    const TextosAyuda& textos = TextosDe(ayuda);
+    EXPECT_EQ(textos.Clave, ayuda);
+    EXPECT_FALSE(textos.Entrada.empty());
+    EXPECT_FALSE(textos.Boton.empty());
+  }
+  for (const DescripcionCaja& caja : DescripcionCajas) {
+    if (caja.AyudaCaja != Ayuda::Ninguna) {
+      EXPECT_EQ(TextosDe(caja.AyudaCaja).Clave, caja.AyudaCaja) << caja.Nombre;
+    }
   }
 }
 

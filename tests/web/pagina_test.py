@@ -505,7 +505,8 @@ class Disposicion(PruebaPagina):
                  ("telefono-320", 320, 568, True), ("escritorio-640", 640, 480, False)]
 
     # What a user reads or touches: none may overlap another or leave the screen's width.
-    HOJAS = "h1, .cabecera, label, .caja input, #cmdCalcular, .nota"
+    # (The helps' dialogs, closed, draw nothing; the boxes' help buttons are drawn.)
+    HOJAS = "h1, .cabecera, main label, .caja input, .boton-ayuda, #cmdCalcular, .nota"
 
     def Cajas(self):
         return self.navegador.execute_script(
@@ -528,7 +529,7 @@ class Disposicion(PruebaPagina):
                 self.assertEqual(interior, ancho)
                 self.assertLessEqual(desplazable, ancho, "scrolls sideways")
                 cajas = self.Cajas()
-                self.assertEqual(len(cajas), 33)
+                self.assertEqual(len(cajas), 37)
                 for c in cajas:
                     self.assertGreaterEqual(c["x"], 0, c)
                     self.assertLessEqual(c["derecha"], ancho, c)
@@ -1091,6 +1092,289 @@ class Registro(PruebaPagina):
             self.Captura("telefono-registro")
         finally:
             Pantalla(self.navegador, 1280, 800, False)
+# ---- The boxes' helps (web/ayudas.js): typical values, the two dialogs, the F1 help ----
+
+# The menus' words and what each writes, under the page's mark: `{m}` is the mark.
+VALORES_AYUDA = [
+    # box, how it opens, keys in the list after it opens, the entry, what the box gets
+    ("txtCoefRugos", "toque", [], "Acero comercial, nuevo: 0{m}046 mm ± 30 %", "4{m}6E-05"),
+    ("txtCoefRugos", "Menú", [Keys.END], "Madera, duelas: 0{m}5 mm ± 40 %", "5E-04"),
+    ("txtViscCinem", "Mayús+F10", [Keys.HOME] + [Keys.ARROW_DOWN] * 4, "20 °C: 1{m}003E-06",
+     "1{m}003E-06"),
+    ("txtViscCinem", "toque", [], "90 °C: 3{m}255E-07", "3{m}255E-07"),
+]
+
+
+class Ayudas(PruebaPagina):
+    """Each help chosen by touch and by the keys, as a user would: the value written with the
+    results' mark, the page's reading of the box run again, the value said, the focus back in
+    the box; Escape leaving the box as it was; axe-core over each menu and dialog while open."""
+
+    def Marca(self, texto):
+        return texto.format(m="," if self.idioma == "es-ES" else ".")
+
+    def Boton(self, caja):
+        return self.Caja("ayuda-" + caja)
+
+    def Teclas(self, *teclas):
+        ActionChains(self.navegador).send_keys(*teclas).perform()
+
+    def MayusF10(self):
+        (ActionChains(self.navegador).key_down(Keys.SHIFT).send_keys(Keys.F10)
+         .key_up(Keys.SHIFT).perform())
+
+    def TeclaMenu(self):
+        # Selenium has no name for the Menu key: it goes through the DevTools protocol.
+        for tipo in ("rawKeyDown", "keyUp"):
+            self.navegador.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": tipo, "key": "ContextMenu", "code": "ContextMenu",
+                "windowsVirtualKeyCode": 93})
+
+    def AbrirConTeclas(self, caja, forma):
+        self.Caja(caja).click()
+        (self.MayusF10 if forma == "Mayús+F10" else self.TeclaMenu)()
+
+    def Menus(self):
+        """The menus open, each as [its name, its entries, the entry with the focus]."""
+        return self.navegador.execute_script(
+            "return [...document.querySelectorAll('[role=menu]')].map(m => [m.ariaLabel,"
+            "  [...m.querySelectorAll('[role=menuitem]')].map(i => i.textContent),"
+            "  m.contains(document.activeElement) ? document.activeElement.textContent : null])")
+
+    def Aviso(self, caja):
+        return self.navegador.execute_script(
+            "return document.getElementById('aviso-' + arguments[0]).textContent", caja)
+
+    def Violaciones(self):
+        return Accesibilidad.Violaciones(self)
+
+    def test_valores_tipicos(self):
+        for caja, forma, teclas, entrada, valor in VALORES_AYUDA:
+            entrada, valor = self.Marca(entrada), self.Marca(valor)
+            with self.subTest(idioma=self.idioma, caja=caja, forma=forma, entrada=entrada):
+                self.Abrir()
+                # A text not read whole, so that the box's note shows the page's reading runs
+                # again on the value written.
+                self.Teclear({caja: "abc"})
+                self.assertNotEqual(self.Aviso(caja), "")
+                if forma == "toque":
+                    self.Boton(caja).click()
+                else:
+                    self.AbrirConTeclas(caja, forma)
+                    [(nombre, entradas, enfocada)] = self.Menus()
+                    # The box's menu, as the window's: its help, which opens its list.
+                    self.assertEqual(entradas, [enfocada])
+                    self.Teclas(Keys.ARROW_RIGHT)
+                menus = self.Menus()
+                nombre, entradas, enfocada = menus[-1]
+                self.assertEqual(enfocada, entradas[0])
+                self.assertIn(entrada, entradas)
+                self.assertEqual(self.Violaciones(), [])
+                if forma == "toque":
+                    self.navegador.execute_script(
+                        "[...document.querySelectorAll('[role=menuitem]')]"
+                        "  .find(i => i.textContent === arguments[0]).click()", entrada)
+                else:
+                    self.Teclas(*teclas)
+                    self.assertEqual(self.Menus()[-1][2], entrada)
+                    self.Teclas(Keys.ENTER)
+                self.assertEqual(self.Menus(), [])
+                self.assertEqual(self.Valor(caja), valor)
+                self.assertEqual(self.Enfocado(), caja)
+                self.assertEqual(self.Aviso(caja), "")
+                self.assertEqual(self.Anuncio(), valor)
+
+    def test_patron_del_menu(self):
+        self.Abrir()
+        self.AbrirConTeclas("txtCoefRugos", "Mayús+F10")
+        self.assertEqual(self.Menus(), [
+            ["Coeficiente de rugosidad, en metros", ["Rugosidad típica"], "Rugosidad típica"]])
+        self.Teclas(Keys.ENTER)
+        self.assertEqual(len(self.Menus()), 2)
+        primera, ultima = self.Menus()[1][1][0], self.Menus()[1][1][-1]
+        for tecla, enfocada in [(Keys.END, ultima), (Keys.ARROW_DOWN, primera),
+                                (Keys.ARROW_UP, ultima), (Keys.HOME, primera)]:
+            self.Teclas(tecla)
+            self.assertEqual(self.Menus()[1][2], enfocada)
+        # Escape (and the left arrow) close the list, back on its entry; Escape again, the menu.
+        self.Teclas(Keys.ARROW_LEFT)
+        self.assertEqual(self.Menus(), [
+            ["Coeficiente de rugosidad, en metros", ["Rugosidad típica"], "Rugosidad típica"]])
+        self.assertEqual(self.navegador.execute_script(
+            "return document.activeElement.getAttribute('aria-expanded')"), "false")
+        self.Teclas(Keys.ARROW_RIGHT, Keys.ESCAPE)
+        self.assertEqual(len(self.Menus()), 1)
+        self.Teclas(Keys.ESCAPE)
+        self.assertEqual(self.Menus(), [])
+        self.assertEqual(self.Enfocado(), "txtCoefRugos")
+        self.assertEqual(self.Valor("txtCoefRugos"), "1.5E-06")
+        # The browser's own menu, which the same key may bring up, does not open over ours.
+        self.TeclaMenu()
+        self.assertFalse(self.navegador.execute_script(
+            "return document.activeElement.dispatchEvent("
+            "  new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))"))
+        # Tab leaves the menu for the box, and the box's own Tab order is the window's.
+        self.Teclas(Keys.TAB)
+        self.assertEqual(self.Menus(), [])
+        self.assertEqual(self.Enfocado(), "txtCoefRugos")
+
+    def Dialogo(self):
+        """The dialog open: its accessible name, and the element with the focus inside it."""
+        return self.navegador.execute_script(
+            "const d = document.querySelector('dialog[open]');"
+            "return d && [document.getElementById(d.getAttribute('aria-labelledby')).textContent,"
+            "  d.contains(document.activeElement) ? document.activeElement.id : null]")
+
+    def test_accesorios(self):
+        # A reentrant entrance (0.8), two flanged 90° elbows (0.3) and a screwed tee's branch
+        # (2): 3.4, as in the window's test.
+        suma = self.Marca("3{m}4")
+        for forma, cerrar, km in [("Menú", Keys.ENTER, suma), ("toque", "Aceptar", suma),
+                                  ("Mayús+F10", Keys.ESCAPE, "2"), ("toque", "Cancelar", "2")]:
+            with self.subTest(idioma=self.idioma, forma=forma, cerrar=cerrar):
+                self.Abrir()
+                self.Teclear({"txtPerdMenores": "2"})
+                if forma == "toque":
+                    self.Boton("txtPerdMenores").click()
+                else:
+                    self.AbrirConTeclas("txtPerdMenores", forma)
+                    self.Teclas(Keys.ENTER)
+                self.assertEqual(self.Dialogo(), ["Sumar accesorios", "cuenta0"])
+                self.assertEqual(self.NodoAccesible("cuenta5")["name"],
+                                 self.Marca("Codo de 90°, normal, con bridas, K 0{m}3"))
+                for fila, cuenta in [(0, "1"), (5, "2"), (16, "1")]:
+                    campo = self.Caja(f"cuenta{fila}")
+                    if forma == "toque":
+                        campo.click()
+                    campo.send_keys(Keys.CONTROL, "a")
+                    campo.send_keys(cuenta)
+                self.assertEqual(self.Caja("accesoriosSuma").text, suma)
+                self.assertEqual(self.navegador.execute_script(
+                    "return document.getElementById('accesoriosAnuncio').textContent"),
+                    "Suma " + suma)
+                self.assertEqual(self.Violaciones(), [])
+                if cerrar in ("Aceptar", "Cancelar"):
+                    self.navegador.find_element(
+                        By.XPATH, f"//dialog[@open]//button[.='{cerrar}']").click()
+                else:
+                    self.Teclas(cerrar)
+                self.assertIsNone(self.Dialogo())
+                self.assertEqual(self.Valor("txtPerdMenores"), km)
+                self.assertEqual(self.Enfocado(), "txtPerdMenores")
+
+    def test_tubo_comercial(self):
+        # PVC-U DN 110, 1 MPa: a 4.2 mm wall and a 101.6 mm bore; PE 100's, 6.6 and 96.8.
+        casos = [("Mayús+F10", 0, "101{m}6", "4{m}2"), ("toque", 1, "96{m}8", "6{m}6")]
+        for forma, material, interior, pared in casos:
+            interior, pared = self.Marca(interior), self.Marca(pared)
+            with self.subTest(idioma=self.idioma, forma=forma):
+                self.Abrir()
+                if forma == "toque":
+                    self.Boton("txtDiamComerc").click()
+                else:
+                    self.AbrirConTeclas("txtDiamComerc", forma)
+                    self.Teclas(Keys.ENTER)
+                self.assertEqual(self.Dialogo(), ["Tubo comercial", "tuboMaterial"])
+                self.Teclas(*[Keys.ARROW_DOWN] * material, Keys.TAB, "110", Keys.TAB, "1")
+                self.assertEqual(self.Caja("tuboPared").text, pared)
+                self.assertEqual(self.Valor("tuboInterior"), interior)
+                self.assertEqual(self.navegador.execute_script(
+                    "return document.getElementById('tuboAnuncio').textContent"),
+                    f"Diámetro interior {interior} milímetros")
+                self.assertEqual(self.Violaciones(), [])
+                # Tab goes round inside the dialog: the bore, Aceptar, Cancelar, the material.
+                self.Teclas(*[Keys.TAB] * 4)
+                self.assertEqual(self.Dialogo()[1], "tuboMaterial")
+                if forma == "toque":
+                    self.navegador.find_element(
+                        By.XPATH, "//dialog[@open]//button[.='Aceptar']").click()
+                else:
+                    ActionChains(self.navegador).key_down(Keys.SHIFT).send_keys(
+                        Keys.TAB, Keys.TAB).key_up(Keys.SHIFT).perform()
+                    self.assertEqual(self.navegador.execute_script(
+                        "return document.activeElement.textContent"), "Aceptar")
+                    self.Teclas(Keys.ENTER)
+                self.assertIsNone(self.Dialogo())
+                self.assertEqual(self.Valor("txtDiamComerc"), interior)
+                self.assertEqual(self.Enfocado(), "txtDiamComerc")
+                self.assertEqual(self.Anuncio(), interior)
+
+    def test_botones(self):
+        """Beside each box with help, a button a finger can hit, named for what it opens."""
+        nombres = {"txtViscCinem": "Viscosidad del agua según su temperatura",
+                   "txtCoefRugos": "Rugosidad típica del material",
+                   "txtPerdMenores": "Sumar los accesorios en Km",
+                   "txtDiamComerc": "Diámetro interior de un tubo comercial"}
+        for nombre, ancho, alto, movil in Disposicion.PANTALLAS:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.Abrir()
+                botones = self.navegador.execute_script(
+                    "return [...document.querySelectorAll('.boton-ayuda')].map(b => {"
+                    "  const caja = document.getElementById(b.id.replace('ayuda-', ''));"
+                    "  const r = b.getBoundingClientRect(), c = caja.getBoundingClientRect();"
+                    "  return [caja.id, r.width, r.height, r.right, c.right <= r.left,"
+                    "          b.tabIndex]; })")
+                self.assertEqual([b[0] for b in botones], list(nombres))
+                for caja, ancho_b, alto_b, derecha, aparte, tab in botones:
+                    self.assertGreaterEqual(min(ancho_b, alto_b), 44 if movil else 19, caja)
+                    self.assertLessEqual(derecha, ancho, caja)
+                    self.assertTrue(aparte, caja)
+                    self.assertEqual(tab, -1)  # the Tab order stays the window's
+                    self.assertEqual(self.NodoAccesible("ayuda-" + caja)["name"], nombres[caja])
+        Pantalla(self.navegador, 1280, 800, False)
+
+    def test_ayuda_f1_y_enlace(self):
+        for forma in ("F1", "enlace"):
+            with self.subTest(forma=forma):
+                self.Abrir()
+                principal = self.navegador.current_window_handle
+                if forma == "F1":
+                    self.Caja("txtLong").send_keys(Keys.F1)
+                else:
+                    enlace = self.Caja("enlaceAyuda")
+                    self.assertTrue(enlace.is_displayed())
+                    self.assertEqual(enlace.text, "Ayuda")
+                    enlace.click()
+                self.Esperar(lambda n: len(n.window_handles) == 2)
+                ayuda = [v for v in self.navegador.window_handles if v != principal][0]
+                self.navegador.switch_to.window(ayuda)
+                self.Esperar(lambda n: n.execute_script("return document.readyState") ==
+                             "complete")
+                self.assertEqual(self.navegador.title,
+                                 "Ayuda: cálculo de pérdidas en un tramo de tubería")
+                # With the tables' sources, and the page's own way to the helps.
+                texto = self.navegador.find_element(By.TAG_NAME, "body").text
+                self.assertIn("Las tablas y sus fuentes", texto)
+                self.assertIn("En la página web", texto)
+                self.navegador.close()
+                self.navegador.switch_to.window(principal)
+
+    def test_capturas_en_el_telefono(self):
+        """Each menu and dialog open on a 360 × 640 phone, for a person to look at."""
+        Pantalla(self.navegador, 360, 640, True)
+        for nombre, caja in [("menu-rugosidad", "txtCoefRugos"), ("menu-agua", "txtViscCinem"),
+                             ("dialogo-accesorios", "txtPerdMenores"),
+                             ("dialogo-tubo", "txtDiamComerc")]:
+            with self.subTest(captura=nombre):
+                self.Abrir()
+                self.Boton(caja).click()
+                self.assertTrue(self.Menus() or self.Dialogo())
+                dentro = self.navegador.execute_script(
+                    "const e = document.querySelector('[role=menu], dialog[open]');"
+                    "const r = e.getBoundingClientRect();"
+                    "return r.left >= 0 && r.top >= 0 && r.right <= innerWidth"
+                    "       && r.bottom <= innerHeight")
+                self.assertTrue(dentro, "drawn beyond the screen")
+                os.makedirs(SALIDA, exist_ok=True)
+                imagen = self.navegador.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
+                with open(os.path.join(SALIDA, f"{nombre}-{self.idioma}.png"), "wb") as f:
+                    f.write(base64.b64decode(imagen["data"]))
+        Pantalla(self.navegador, 1280, 800, False)
+
+
+class AyudasEnIngles(Ayudas):
+    idioma = "en-US"
 
 
 class Resultado(unittest.TextTestResult):

@@ -77,3 +77,49 @@ test("aviso: what a box not read whole says, in UTF-8 both ways", async () => {
     assert.equal(nucleo.aviso(texto, marca), aviso, `${texto} ${marca}`);
   }
 });
+
+// ---- The boxes' helps (nucleo_ayudas_api.js) ----
+
+test("ayudas: the window's tables and texts, every figure with the mark asked", async () => {
+  const nucleo = await CargarNucleo();
+  for (const [marca, otra] of [[",", "."], [".", ","]]) {
+    const a = nucleo.ayudas(marca);
+    const m = (texto) => texto.replaceAll("#", marca);
+    assert.deepEqual(Object.keys(a), ["ViscosidadAgua", "Rugosidad", "SumarAccesorios",
+                                      "TuboComercial"]);
+    assert.deepEqual([a.ViscosidadAgua.entrada, a.Rugosidad.entrada, a.SumarAccesorios.entrada,
+                      a.TuboComercial.entrada],
+                     ["Agua a…", "Rugosidad típica", "Sumar accesorios…", "Tubo comercial…"]);
+    assert.deepEqual(a.ViscosidadAgua.valores[4], {texto: m("20 °C: 1#003E-06"),
+                                                   valor: m("1#003E-06")});
+    assert.deepEqual(a.Rugosidad.valores[2], {
+      texto: m("Acero comercial, nuevo: 0#046 mm ± 30 %"), valor: m("4#6E-05")});
+    assert.equal(a.ViscosidadAgua.valores.length, 19);
+    assert.equal(a.Rugosidad.valores.length, 15);
+    assert.deepEqual(a.SumarAccesorios.accesorios[5], {
+      nombre: "Codo de 90°, normal, con bridas", k: m("0#3"),
+      hablado: m("Codo de 90°, normal, con bridas, K 0#3")});
+    assert.equal(a.SumarAccesorios.accesorios.length, 28);
+    const pvc110 = a.TuboComercial.tubos.find(
+        (t) => t.material === "PVC-U" && t.dn === "110" && t.clase === "1");
+    assert.deepEqual(pvc110, {material: "PVC-U", dn: "110", clase: "1", pared: m("4#2"),
+                              interior: m("101#6"),
+                              hablado: m("Diámetro interior 101#6 milímetros")});
+    // The source's quotes and the like survive the trip: every text parses back whole.
+    assert.match(a.TuboComercial.materiales[0].norma, /^UNE-EN ISO 1452-2/);
+    const todo = JSON.stringify(a);
+    for (const figura of todo.match(/\d[.,]\d/g)) assert.ok(!figura.includes(otra), figura);
+  }
+});
+
+test("sumaAccesorios: Σ K·count exactly, with the mark asked; nothing of one sum left", async () => {
+  const nucleo = await CargarNucleo();
+  // A reentrant entrance (0.8), two flanged 90° elbows (0.3), a screwed tee's branch (2).
+  const cuentas = Array(28).fill(0);
+  [cuentas[0], cuentas[5], cuentas[16]] = [1, 2, 1];
+  assert.deepEqual(nucleo.sumaAccesorios(cuentas, ","), {suma: "3,4", hablado: "Suma 3,4"});
+  assert.deepEqual(nucleo.sumaAccesorios(cuentas, "."), {suma: "3.4", hablado: "Suma 3.4"});
+  assert.deepEqual(nucleo.sumaAccesorios(Array(28).fill(0), ","), {suma: "0", hablado: "Suma 0"});
+  // 999 of every fitting, whose K add up to 260.78: no overflow, the exact hundredths.
+  assert.equal(nucleo.sumaAccesorios(Array(28).fill(999), ".").suma, "260519.22");
+});

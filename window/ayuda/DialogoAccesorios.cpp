@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "tablas/TextosAyudas.h"
 #include "window/ayuda/BotonesDialogo.h"
 #include "window/ayuda/TextoConMarca.h"
 
@@ -13,7 +14,8 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
                                      QWidget* parent)
     : QDialog(parent), sumar_(std::move(sumar)) {
   setObjectName("DialogoAccesorios");
-  setWindowTitle("Sumar accesorios");
+  setWindowTitle(QString::fromUtf8(TextosDe(Ayuda::SumarAccesorios).Titulo.data(),
+                                   qsizetype(TextosDe(Ayuda::SumarAccesorios).Titulo.size())));
 
   // Two halves side by side, so that a long table fits a small screen; the Tab key goes down
   // the first half, then down the second.
@@ -38,7 +40,8 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
     // Heard as the focus comes to the count: which fitting, and what each one adds. A reader
     // says the caption that labels a control as well as the control's name where they differ,
     // so both carry the same words.
-    const QString hablado = QString("%1, K %2").arg(fila.nombre, fila.k);
+    const QString hablado =
+        QString::fromStdString(DichoAccesorio(fila.nombre.toStdString(), fila.k.toStdString()));
     cuenta->setAccessibleName(hablado);
     nombre->setAccessibleName(hablado);
     nombre->setBuddy(cuenta);
@@ -76,7 +79,7 @@ void DialogoAccesorios::Recalcular() {
     cuentas << cuenta->value();
   suma_ = sumar_(cuentas);
   sumaVista_->setText(ConMarcaDecimal(suma_.toStdString(), this));
-  anuncio_->Decir(QString("Suma %1").arg(sumaVista_->text()));
+  anuncio_->Decir(QString::fromStdString(DichoSuma(sumaVista_->text().toStdString())));
 }
 
 // Without a window manager a new window does not get the keyboard by itself.

@@ -19,7 +19,8 @@ struct FilaAccesorio {
 };
 
 // "Sumar accesorios…": the fittings of the section counted one by one, and the sum of their K
-// kept in view as the counts change. Accepted, Suma() is what goes into the Km box.
+// kept in view as the counts change. Accepted, Suma() goes into the Km box, with the mark the
+// results are shown with.
 class DialogoAccesorios : public QDialog {
  public:
   // `sumar` takes the counts, in the order of `filas`, and writes their sum with the point, as

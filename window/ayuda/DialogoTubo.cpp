@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "tablas/TextosAyudas.h"
 #include "window/ayuda/BotonesDialogo.h"
 #include "window/ayuda/TextoConMarca.h"
 
@@ -18,7 +19,7 @@ QString Texto(std::string_view texto) {
 
 DialogoTubo::DialogoTubo(QWidget* parent) : QDialog(parent) {
   setObjectName("DialogoTubo");
-  setWindowTitle("Tubo comercial");
+  setWindowTitle(Texto(TextosDe(Ayuda::TuboComercial).Titulo));
 
   material_ = new QComboBox;
   material_->setObjectName("material");
@@ -125,7 +126,8 @@ void DialogoTubo::MostrarInterior() {
       formulario_->setRowVisible(revestimiento_, tubo->RevestimientoDecimas > 0);
       escrito_ = QString::fromStdString(TextoDiametroInterior(*tubo));
       interior_->setText(ConMarcaDecimal(TextoDiametroInterior(*tubo), this));
-      anuncio_->Decir(QString("Diámetro interior medio %1 milímetros").arg(interior_->text()));
+      anuncio_->Decir(
+          QString::fromStdString(DichoDiametroInterior(interior_->text().toStdString())));
       return;
     }
   }

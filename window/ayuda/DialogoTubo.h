@@ -15,7 +15,8 @@ namespace tramo {
 
 // "Tubo comercial…": a pressure pipe chosen by material, nominal diameter and class, what its
 // standard prints of it, and the bore that the calculation takes as the diameter. Accepted,
-// DiametroInterior() is what goes into the diameter box.
+// DiametroInterior() (with the point) goes into the diameter box, with the mark the results are
+// shown with.
 class DialogoTubo : public QDialog {
  public:
   explicit DialogoTubo(QWidget* parent);

@@ -8,6 +8,7 @@
 #include "tablas/Accesorios.h"
 #include "tablas/Centesimas.h"
 #include "tablas/Rugosidad.h"
+#include "tablas/TextosAyudas.h"
 #include "tablas/ViscosidadAgua.h"
 #include "window/MarcaDecimal.h"
 #include "window/ayuda/DialogoAccesorios.h"
@@ -23,10 +24,15 @@ QString Texto(std::string_view texto) {
   return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
 }
 
-// An entry that writes `valor` into the box.
+// An entry that writes `valor` into the box, with the mark the results are shown with, as the
+// entry shows it.
 void Entrada(QMenu* menu, const std::string& texto, std::string_view valor, QLineEdit& caja) {
   menu->addAction(QString::fromStdString(texto), &caja,
-                  [&caja, valor = Texto(valor)] { PonerValor(&caja, valor); });
+                  [&caja, valor = ConMarcaDecimal(valor, &caja)] { PonerValor(&caja, valor); });
+}
+
+QString Rotulo(Ayuda ayuda) {
+  return Texto(TextosDe(ayuda).Entrada);
 }
 
 // Once a dialog closes, the keyboard goes back to the box it was opened from; without a window
@@ -40,7 +46,7 @@ void DevolverTeclado(QLineEdit& caja) {
 
 void MenuRugosidad(QMenu& menu, QLineEdit& caja) {
   // One submenu a table, named for its source, so that each entry is heard under it.
-  QMenu* tablas = menu.addMenu("Rugosidad típica");
+  QMenu* tablas = menu.addMenu(Rotulo(Ayuda::Rugosidad));
   tablas->setToolTipsVisible(true);
   for (const FuenteRugosidad& fuente : FuentesRugosidad()) {
     QMenu* valores = tablas->addMenu(Texto(fuente.Menu));
@@ -53,13 +59,13 @@ void MenuRugosidad(QMenu& menu, QLineEdit& caja) {
 }
 
 void MenuViscosidadAgua(QMenu& menu, QLineEdit& caja) {
-  QMenu* valores = menu.addMenu("Agua a…");
+  QMenu* valores = menu.addMenu(Rotulo(Ayuda::ViscosidadAgua));
   for (const ViscosidadAgua& fila : TablaViscosidadAgua())
     Entrada(valores, EntradaViscosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja);
 }
 
 void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
-  menu.addAction("Sumar accesorios…", &caja, [&caja] {
+  menu.addAction(Rotulo(Ayuda::SumarAccesorios), &caja, [&caja] {
     QList<FilaAccesorio> filas;
     for (const Accesorio& a : TablaAccesorios()) {
       filas << FilaAccesorio{Texto(a.Nombre),
@@ -73,16 +79,16 @@ void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
         },
         caja.window());
     if (dialogo.exec() == QDialog::Accepted)
-      PonerValor(&caja, dialogo.Suma());
+      PonerValor(&caja, ConMarcaDecimal(dialogo.Suma().toStdString(), &caja));
     DevolverTeclado(caja);
   });
 }
 
 void MenuTuboComercial(QMenu& menu, QLineEdit& caja) {
-  menu.addAction("Tubo comercial…", &caja, [&caja] {
+  menu.addAction(Rotulo(Ayuda::TuboComercial), &caja, [&caja] {
     DialogoTubo dialogo(caja.window());
     if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty())
-      PonerValor(&caja, dialogo.DiametroInterior());
+      PonerValor(&caja, ConMarcaDecimal(dialogo.DiametroInterior().toStdString(), &caja));
     DevolverTeclado(caja);
   });
 }

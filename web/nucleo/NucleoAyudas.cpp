@@ -1,0 +1,143 @@
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "orden/DescripcionCajas.h"
+#include "tablas/Accesorios.h"
+#include "tablas/Centesimas.h"
+#include "tablas/ConMarca.h"
+#include "tablas/Rugosidad.h"
+#include "tablas/TextosAyudas.h"
+#include "tablas/TubosComerciales.h"
+#include "tablas/ViscosidadAgua.h"
+
+// The helps of the boxes for the web page: the window's tables, with the window's texts, as
+// one JSON document the page reads once, and the fittings' sum. The tables' sources are the
+// help's (ayuda/ayuda.html), as in the window, whose menus do not show them either. Every text is
+// written here, with the decimal mark the page hands in; the page only draws it.
+
+namespace tramo {
+namespace {
+
+// A JSON string: the tables' texts hold no control character, only quotes to escape.
+std::string Json(std::string_view texto) {
+  std::string json = "\"";
+  for (const char c : texto) {
+    if (c == '"' || c == '\\')
+      json += '\\';
+    json += c;
+  }
+  return json + '"';
+}
+
+// `"nombre":"texto"`.
+std::string Campo(std::string_view nombre, std::string_view texto) {
+  return Json(nombre) + ':' + Json(texto);
+}
+
+// The start of one help's object: its key and the words of its entry, button and title.
+std::string Cabecera(Ayuda ayuda) {
+  const TextosAyuda& t = TextosDe(ayuda);
+  return Json(t.Nombre) + ":{" + Campo("entrada", t.Entrada) + ',' + Campo("boton", t.Boton) + ',' +
+         Campo("titulo", t.Titulo) + ',';
+}
+
+// A list of typical values: each entry as the window's menu shows it, and the value it writes.
+template <typename Fila, typename Filas, typename EntradaDe>
+std::string Valores(Ayuda ayuda, const Filas& filas, EntradaDe entradaDe, std::string_view marca) {
+  std::string json = Cabecera(ayuda) + "\"valores\":[";
+  for (const Fila& fila : filas) {
+    if (json.back() == '}')
+      json += ',';
+    json += '{' + Campo("texto", entradaDe(fila, marca)) + ',' +
+            Campo("valor", ConMarca(fila.Valor, marca));
+    if constexpr (requires { fila.Fuente->Menu; })
+      json += ',' + Campo("grupo", fila.Fuente->Menu);
+    json += '}';
+  }
+  return json + "]}";
+}
+
+std::string Accesorios(std::string_view marca) {
+  std::string json = Cabecera(Ayuda::SumarAccesorios) + "\"accesorios\":[";
+  for (const Accesorio& a : TablaAccesorios()) {
+    if (json.back() == '}')
+      json += ',';
+    const std::string k = ConMarca(TextoCentesimas(a.KCentesimas), marca);
+    json += '{' + Campo("nombre", a.Nombre) + ',' + Campo("k", k) + ',' +
+            Campo("hablado", DichoAccesorio(a.Nombre, k)) + '}';
+  }
+  return json + "]}";
+}
+
+// The pipes row by row, as the window's dialog lists them: the page picks the material, the
+// diameter and the class, and shows the texts of the row chosen. The class is shown as the
+// window shows it: in MPa, with the standard's own name beside it ("1 (PN 10)", "4 (C40)").
+std::string Tubos(std::string_view marca) {
+  std::string json = Cabecera(Ayuda::TuboComercial) + "\"materiales\":[";
+  for (const MaterialTubo& m : MaterialesTubo()) {
+    if (json.back() == '}')
+      json += ',';
+    json += '{' + Campo("material", m.Material) + ',' + Campo("norma", m.Norma) + '}';
+  }
+  json += "],\"tubos\":[";
+  for (const TuboComercial& t : TablaTubos()) {
+    if (json.back() == '}')
+      json += ',';
+    const std::string interior = ConMarca(TextoDiametroInterior(t), marca);
+    const std::string clase = ConMarca(TextoPresionMPa(t.ClaseCentesimasMPa), marca) + " (" +
+                              ConMarca(TextoClase(t), marca) + ')';
+    json +=
+        '{' + Campo("material", t.Material) + ',' + Campo("dn", TextoEntero(t.DiametroNominal)) +
+        ',' + Campo("clase", clase) + ',' + Campo("exterior", TextoEntero(t.DiametroExterior)) +
+        ',' + Campo("pared", ConMarca(TextoDecimas(t.EspesorDecimas), marca)) + ',' +
+        Campo("revestimiento", ConMarca(TextoDecimas(t.RevestimientoDecimas), marca)) + ',' +
+        Campo("interior", interior) + ',' + Campo("hablado", DichoDiametroInterior(interior)) + '}';
+  }
+  return json + "]}";
+}
+
+std::string ayudas;
+std::array<int, 64> cuentas{};  // the fittings' counts, by row
+std::string suma;
+
+}  // namespace
+}  // namespace tramo
+
+extern "C" {
+
+// Every help, as JSON, with the given decimal mark: keyed by the names of orden's Ayuda enum.
+const char* nucleo_ayudas(const char* marcaDecimal) {
+  using namespace tramo;
+  ayudas = '{' +
+           Valores<ViscosidadAgua>(Ayuda::ViscosidadAgua, TablaViscosidadAgua(), EntradaViscosidad,
+                                   marcaDecimal) +
+           ',' +
+           Valores<RugosidadMaterial>(Ayuda::Rugosidad, TablaRugosidad(), EntradaRugosidad,
+                                      marcaDecimal) +
+           ',' + Accesorios(marcaDecimal) + ',' + Tubos(marcaDecimal) + '}';
+  return ayudas.c_str();
+}
+
+// How many of the fittings' row `fila` are counted, before a sum; out of the table, ignored.
+void nucleo_poner_cuenta(int fila, int cuenta) {
+  if (fila >= 0 && static_cast<std::size_t>(fila) < tramo::TablaAccesorios().size() &&
+      static_cast<std::size_t>(fila) < tramo::cuentas.size())
+    tramo::cuentas[static_cast<std::size_t>(fila)] = cuenta;
+}
+
+// Σ K·count over the counts put, with the given mark ("1,4"), as the Km box takes it.
+const char* nucleo_suma_accesorios(const char* marcaDecimal) {
+  tramo::suma = tramo::ConMarca(tramo::TextoSumaAccesorios(tramo::cuentas), marcaDecimal);
+  return tramo::suma.c_str();
+}
+
+// What a screen reader hears of that sum: "Suma 1,4".
+const char* nucleo_suma_hablada(const char* suma) {
+  static std::string dicho;
+  dicho = tramo::DichoSuma(suma);
+  return dicho.c_str();
+}
+
+}  // extern "C"
