@@ -8,6 +8,7 @@
 #include "orden/DescripcionCajas.h"
 #include "window/ayuda/MenuCaja.h"
 #include "window/ayuda/MenusTipicos.h"
+#include "window/registro/MenuRegistro.h"
 
 // Every control of the window, one row each, in the order they are made (which is the order a
 // screen reader finds them in, and the order they are drawn over one another). Making the
@@ -118,19 +119,19 @@ inline constexpr FilaControl TablaControles[] = {
      .hablado = "Diámetro interno, en milímetros", .rotulo = "Label2(6)", .tab = 8},
     {.nombre = "Label2(7)", .clase = ClaseControl::Etiqueta, .texto = "Pérdida por fricción Hf [m] =", .twips = {4560, 1680, 2895, 255}, .color = colores::Marron},
     {.nombre = "TXT_PerdFricc", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 1560, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter,
-     .hablado = "Pérdida por fricción, en metros", .rotulo = "Label2(7)", .tab = 9, .parte = Parte::TXT_PerdFricc},
+     .hablado = "Pérdida por fricción, en metros", .rotulo = "Label2(7)", .tab = 9, .parte = Parte::TXT_PerdFricc, .menu = MenuRegistro},
     {.nombre = "Label2(8)", .clase = ClaseControl::Etiqueta, .texto = "Pérdida por accesorios Hm [m] =", .twips = {4560, 2160, 2895, 255}, .color = colores::Marron},
     {.nombre = "TXT_PerdMenores", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 2040, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter,
-     .hablado = "Pérdida por accesorios, en metros", .rotulo = "Label2(8)", .tab = 10, .parte = Parte::TXT_PerdMenores},
+     .hablado = "Pérdida por accesorios, en metros", .rotulo = "Label2(8)", .tab = 10, .parte = Parte::TXT_PerdMenores, .menu = MenuRegistro},
     {.nombre = "Label2(9)", .clase = ClaseControl::Etiqueta, .texto = "Pérdida total HT [m] =", .twips = {4560, 2640, 2415, 255}, .color = colores::MarronRosado},
     {.nombre = "TXT_PerdTotal", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 2520, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter,
-     .hablado = "Pérdida total, en metros", .rotulo = "Label2(9)", .tab = 11, .parte = Parte::TXT_PerdTotal},
+     .hablado = "Pérdida total, en metros", .rotulo = "Label2(9)", .tab = 11, .parte = Parte::TXT_PerdTotal, .menu = MenuRegistro},
     {.nombre = "Label2(10)", .clase = ClaseControl::Etiqueta, .texto = "Cálculo de la velocidad [m/s]=", .twips = {4560, 3120, 3015, 255}, .color = colores::MarronRosado},
     {.nombre = "TXT_Veloc", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 3000, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter,
-     .hablado = "Velocidad, en metros por segundo", .rotulo = "Label2(10)", .tab = 12, .parte = Parte::TXT_Veloc},
+     .hablado = "Velocidad, en metros por segundo", .rotulo = "Label2(10)", .tab = 12, .parte = Parte::TXT_Veloc, .menu = MenuRegistro},
     {.nombre = "Label2(11)", .clase = ClaseControl::Etiqueta, .texto = "Area de tubo (cm2) = ", .twips = {4560, 3600, 2655, 255}, .color = colores::MarronRosado},
     {.nombre = "TXT_AreaTubo", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 3480, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter,
-     .hablado = "Área del tubo, en centímetros cuadrados", .rotulo = "Label2(11)", .tab = 13, .parte = Parte::TXT_AreaTubo},
+     .hablado = "Área del tubo, en centímetros cuadrados", .rotulo = "Label2(11)", .tab = 13, .parte = Parte::TXT_AreaTubo, .menu = MenuRegistro},
 
     // The buttons.
     {.nombre = "cmdCalcular", .clase = ClaseControl::Boton, .texto = "CALCULAR", .twips = {4680, 4440, 1935, 375}, .letra = {"MS Sans Serif", 9.75}, .tab = 15},

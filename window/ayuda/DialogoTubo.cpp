@@ -111,6 +111,9 @@ void DialogoTubo::MostrarInterior() {
     if (tubo->PresionCentesimasMPa == clase_->currentData().toInt()) {
       pared_->setText(ConMarcaDecimal(TextoDecimas(tubo->EspesorDecimas), this));
       escrito_ = QString::fromStdString(TextoDiametroInterior(*tubo));
+      tubo_ = QString("%1, DN %2, %3 MPa, pared %4 mm")
+                  .arg(material_->currentText(), diametro_->currentText(), clase_->currentText(),
+                       pared_->text());
       interior_->setText(ConMarcaDecimal(TextoDiametroInterior(*tubo), this));
       anuncio_->Decir(QString("Diámetro interior %1 milímetros").arg(interior_->text()));
       return;
@@ -119,6 +122,11 @@ void DialogoTubo::MostrarInterior() {
   pared_->clear();
   interior_->clear();
   escrito_.clear();
+  tubo_.clear();
+}
+
+QString DialogoTubo::Norma() const {
+  return norma_->text();
 }
 
 // Without a window manager a new window does not get the keyboard by itself.

@@ -20,6 +20,9 @@ class DialogoTubo : public QDialog {
   explicit DialogoTubo(QWidget* parent);
 
   QString DiametroInterior() const { return escrito_; }
+  // The pipe chosen, "PVC-U, DN 110, 1 MPa, pared 4,2 mm", and the standard its wall is from.
+  QString Tubo() const { return tubo_; }
+  QString Norma() const;
 
  protected:
   void showEvent(QShowEvent* evento) override;
@@ -39,7 +42,8 @@ class DialogoTubo : public QDialog {
   QLabel* pared_;
   QLineEdit* interior_;  // the bore, with the decimal mark of the region
   QString escrito_;      // the bore, written with the point as typed values are
-  Anuncio* anuncio_;     // the bore, said to a screen reader as a choice changes it
+  QString tubo_;
+  Anuncio* anuncio_;  // the bore, said to a screen reader as a choice changes it
 };
 
 }  // namespace tramo

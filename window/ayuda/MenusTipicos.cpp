@@ -14,6 +14,7 @@
 #include "window/ayuda/DialogoTubo.h"
 #include "window/ayuda/MenuCaja.h"
 #include "window/ayuda/TextoConMarca.h"
+#include "window/ayuda/ValorDeTablaCaja.h"
 
 namespace tramo {
 
@@ -23,10 +24,28 @@ QString Texto(std::string_view texto) {
   return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
 }
 
-// An entry that writes `valor` into the box.
-void Entrada(QMenu* menu, const std::string& texto, std::string_view valor, QLineEdit& caja) {
-  menu->addAction(QString::fromStdString(texto), &caja,
-                  [&caja, valor = Texto(valor)] { PonerValor(&caja, valor); });
+// An entry that writes `valor` into the box, and remembers which row of which table it was.
+void Entrada(QMenu* menu, const std::string& texto, std::string_view valor, QLineEdit& caja,
+             const ValorDeTabla& deTabla) {
+  menu->addAction(QString::fromStdString(texto), &caja, [&caja, valor = Texto(valor), deTabla] {
+    PonerValor(&caja, valor);
+    RecordarValorDeTabla(caja, deTabla);
+  });
+}
+
+// "1 × Codo de 90°, normal, con bridas; 2 × Unión roscada": the fittings counted, in the
+// table's order.
+std::string AccesoriosContados(const QList<int>& cuentas) {
+  std::string contados;
+  const auto filas = TablaAccesorios();
+  for (qsizetype i = 0; i < cuentas.size() && std::size_t(i) < filas.size(); ++i) {
+    if (cuentas[i] == 0)
+      continue;
+    if (!contados.empty())
+      contados += "; ";
+    contados += std::to_string(cuentas[i]) + " × " + std::string(filas[std::size_t(i)].Nombre);
+  }
+  return contados.empty() ? "ningún accesorio" : contados;
 }
 
 // Once a dialog closes, the keyboard goes back to the box it was opened from; without a window
@@ -41,13 +60,15 @@ void DevolverTeclado(QLineEdit& caja) {
 void MenuRugosidad(QMenu& menu, QLineEdit& caja) {
   QMenu* valores = menu.addMenu("Rugosidad típica");
   for (const RugosidadMaterial& fila : TablaRugosidad())
-    Entrada(valores, EntradaRugosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja);
+    Entrada(valores, EntradaRugosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja,
+            {std::string(fila.Material), std::string(FuenteRugosidad)});
 }
 
 void MenuViscosidadAgua(QMenu& menu, QLineEdit& caja) {
   QMenu* valores = menu.addMenu("Agua a…");
   for (const ViscosidadAgua& fila : TablaViscosidadAgua())
-    Entrada(valores, EntradaViscosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja);
+    Entrada(valores, EntradaViscosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja,
+            {"Agua a " + std::to_string(fila.Celsius) + " °C", std::string(FuenteViscosidad)});
 }
 
 void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
@@ -64,8 +85,11 @@ void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
           return QString::fromStdString(TextoSumaAccesorios(todas));
         },
         caja.window());
-    if (dialogo.exec() == QDialog::Accepted)
+    if (dialogo.exec() == QDialog::Accepted) {
       PonerValor(&caja, dialogo.Suma());
+      RecordarValorDeTabla(caja,
+                           {AccesoriosContados(dialogo.Cuentas()), std::string(FuenteAccesorios)});
+    }
     DevolverTeclado(caja);
   });
 }
@@ -73,8 +97,10 @@ void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
 void MenuTuboComercial(QMenu& menu, QLineEdit& caja) {
   menu.addAction("Tubo comercial…", &caja, [&caja] {
     DialogoTubo dialogo(caja.window());
-    if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty())
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty()) {
       PonerValor(&caja, dialogo.DiametroInterior());
+      RecordarValorDeTabla(caja, {dialogo.Tubo().toStdString(), dialogo.Norma().toStdString()});
+    }
     DevolverTeclado(caja);
   });
 }
