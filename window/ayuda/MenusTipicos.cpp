@@ -43,7 +43,9 @@ std::string AccesoriosContados(const QList<int>& cuentas) {
       continue;
     if (!contados.empty())
       contados += "; ";
-    contados += std::to_string(cuentas[i]) + " × " + std::string(filas[std::size_t(i)].Nombre);
+    contados += std::to_string(cuentas[i]);
+    contados += " × ";
+    contados += filas[std::size_t(i)].Nombre;
   }
   return contados.empty() ? "ningún accesorio" : contados;
 }
@@ -67,8 +69,9 @@ void MenuRugosidad(QMenu& menu, QLineEdit& caja) {
 void MenuViscosidadAgua(QMenu& menu, QLineEdit& caja) {
   QMenu* valores = menu.addMenu("Agua a…");
   for (const ViscosidadAgua& fila : TablaViscosidadAgua())
-    Entrada(valores, EntradaViscosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja,
-            {"Agua a " + std::to_string(fila.Celsius) + " °C", std::string(FuenteViscosidad)});
+    Entrada(
+        valores, EntradaViscosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja,
+        {QString("Agua a %1 °C").arg(fila.Celsius).toStdString(), std::string(FuenteViscosidad)});
 }
 
 void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
