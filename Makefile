@@ -38,12 +38,13 @@ endif
 # bindings for the screen-reader tests, the screen reader that listens to the window with its
 # speech and Spanish locale data, clang with its runtime for libFuzzer, the validators of the
 # menu entry, the metainfo and the manual page, and what makes and checks the Debian package
-# (dpkg-shlibdeps, file, lintian).
+# (dpkg-shlibdeps, file, lintian), and poppler's tools that read the sheet the window prints.
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev \
             libbenchmark-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick \
             at-spi2-core dbus-daemon python3-pyatspi orca speech-dispatcher \
             speech-dispatcher-espeak-ng locales clang \
-            libclang-rt-14-dev desktop-file-utils appstream groff man-db dpkg-dev file lintian
+            libclang-rt-14-dev desktop-file-utils appstream groff man-db dpkg-dev file lintian \
+            poppler-utils
 # GNU MPFR, the reference the logarithm's test compares with, and LLVM's C library, whose
 # correctly rounded log the long check (make check-log) compares with.
 PACKAGES += libmpfr-dev libllvmlibc-19-dev
@@ -54,11 +55,12 @@ PACKAGES += python3-mpmath
 # The Windows program and its tests: the MinGW-w64 cross compiler, the GoogleTest source to
 # build for Windows with it, Linux Qt's moc and rcc, the installer maker, Qt's Spanish texts,
 # ImageMagick for the icon, Wine with the fonts the window falls back on there, and the X
-# tools, with a D-Bus session of its own, that drive it in the smoke test.
+# tools, with a D-Bus session of its own, that drive it in the smoke test, and poppler's tools
+# that read the sheet it prints.
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-base-dev \
                     qt6-base-dev-tools nsis zip qt6-translations-l10n imagemagick wine wine64 \
                     fonts-wine fonts-dejavu-core fonts-liberation xvfb xauth x11-utils xdotool \
-                    xclip dbus-daemon
+                    xclip dbus-daemon poppler-utils
 
 # The plain C++ suites on 64-bit ARM Linux: Debian's cross compiler, the GoogleTest source to
 # build with it, and qemu's user-mode emulator to run them.

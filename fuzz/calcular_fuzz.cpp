@@ -3,7 +3,9 @@
 // anything after the sixth separator stays in the diameter box. Each input is calculated with
 // the point and with the comma as the decimal mark. Whatever was typed, CALCULAR either writes
 // all five results or raises FalloAritmetico of a known kind, leaving no stale result; and a
-// shown result is always a number rounded to hundredths, never "inf" or "nan".
+// shown result is always a number rounded to hundredths, never "inf" or "nan". The record of
+// the same press (orden/RegistroCalculo.h) keeps each datum on its line, and nothing typed
+// becomes markup in its HTML.
 
 #include <algorithm>
 #include <array>
@@ -20,6 +22,7 @@
 #include "core/FalloAritmetico.h"
 #include "fuzz/Visible.h"
 #include "orden/OrdenCalcular.h"
+#include "orden/RegistroCalculo.h"
 
 namespace {
 
@@ -169,6 +172,33 @@ void Calcular(const std::array<std::string, Datos>& datos, std::string_view marc
   }
 }
 
+// The record of the press: every '<' of its HTML opens or closes one of the table's own tags,
+// and its text has the lines of a record whatever the data hold (line feeds among them).
+void Registrar(const std::array<std::string, Datos>& datos, std::string_view marca) {
+  tramo::DatosRegistro registro;
+  registro.Titulo = datos[0];  // a title, too, may hold anything
+  for (std::size_t i = 0; i < Datos; ++i)
+    registro.Textos[i] = datos[i];
+  registro.DeTabla[5] = tramo::ValorDeTabla{datos[1], datos[2]};
+  registro.MarcaDecimal = std::string(marca);
+  const tramo::RegistroCalculo hecho = tramo::RedactarRegistro(registro);
+
+  constexpr std::string_view Etiquetas[] = {"<table ", "<tr>", "<th", "<td", "</"};
+  for (std::size_t i = hecho.Html.find('<'); i != std::string::npos;
+       i = hecho.Html.find('<', i + 1)) {
+    const std::string_view resto = std::string_view(hecho.Html).substr(i);
+    if (std::none_of(std::begin(Etiquetas), std::end(Etiquetas),
+                     [&](std::string_view e) { return resto.starts_with(e); })) {
+      Hallazgo(datos, marca, "the record's HTML has markup of its own: " + std::string(resto));
+    }
+  }
+  // Title, date, program, blank, heading, six data and the table's line, blank, heading, one to
+  // five lines of results or report, blank, method and constants: 18 to 22 lines.
+  const auto lineas = std::count(hecho.Texto.begin(), hecho.Texto.end(), '\n');
+  if (lineas < 18 || lineas > 22)
+    Hallazgo(datos, marca, "the record's text has " + std::to_string(lineas) + " lines");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t tamano) {
@@ -184,5 +214,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t tam
 
   Calcular(datos, ".");
   Calcular(datos, ",");
+  Registrar(datos, ",");
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "orden/RegistroCalculo.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/Constantes.h"
@@ -45,10 +46,19 @@ std::string Rotulo(Parte parte) {
   return limpio;
 }
 
+// The parts one after the other. Appended, not joined with operator+: GCC 12 at -O3 warns of a
+// memcpy overlap that cannot happen in "text" + std::string&& (GCC bug 105329; fixed in 13).
+std::string Juntar(std::initializer_list<std::string_view> partes) {
+  std::string junto;
+  for (const std::string_view parte : partes)
+    junto.append(parte);
+  return junto;
+}
+
 // A value and its box's unit: "25 mm"; Km has none.
 std::string ConUnidad(const std::string& valor, Parte parte) {
   const std::string_view unidad = DescripcionDe(parte)->UnidadCaja.Simbolo;
-  return unidad.empty() ? valor : valor + " " + std::string(unidad);
+  return unidad.empty() ? valor : Juntar({valor, " ", unidad});
 }
 
 // The same record written twice, line by line as text and row by row as a table of three
@@ -57,58 +67,57 @@ class Redaccion {
  public:
   Redaccion() { html_ = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"; }
 
-  void Titulo(const std::string& titulo) {
-    texto_ += titulo + "\n";
-    html_ +=
-        "<tr><th colspan=\"3\" style=\"text-align: left\">" + EscaparHtml(titulo) + "</th></tr>\n";
+  void Titulo(std::string_view titulo) {
+    Texto({titulo, "\n"});
+    Html(
+        {"<tr><th colspan=\"3\" style=\"text-align: left\">", EscaparHtml(titulo), "</th></tr>\n"});
   }
 
   // "Fecha: …": a heading and its value.
-  void Linea(std::string_view encabezado, const std::string& valor) {
-    texto_ += std::string(encabezado) + ": " + valor + "\n";
-    html_ += "<tr><th style=\"text-align: left\">" + EscaparHtml(encabezado) +
-             "</th><td colspan=\"2\">" + EscaparHtml(valor) + "</td></tr>\n";
+  void Linea(std::string_view encabezado, std::string_view valor) {
+    Texto({encabezado, ": ", valor, "\n"});
+    Html({"<tr><th style=\"text-align: left\">", EscaparHtml(encabezado), "</th><td colspan=\"2\">",
+          EscaparHtml(valor), "</td></tr>\n"});
   }
 
   void Seccion(std::string_view nombre, std::string_view columna2, std::string_view columna3) {
-    texto_ += "\n" + std::string(nombre);
     if (columna2.empty()) {
-      html_ += "<tr><th colspan=\"3\" style=\"text-align: left\">" + EscaparHtml(nombre);
+      Texto({"\n", nombre, "\n"});
+      Html({"<tr><th colspan=\"3\" style=\"text-align: left\">", EscaparHtml(nombre),
+            "</th></tr>\n"});
     } else {
-      texto_ += ": " + std::string(columna2) + " → " + std::string(columna3);
-      html_ += "<tr><th style=\"text-align: left\">" + EscaparHtml(nombre) + "</th><th>" +
-               EscaparHtml(columna2) + "</th><th>" + EscaparHtml(columna3);
+      Texto({"\n", nombre, ": ", columna2, " → ", columna3, "\n"});
+      Html({"<tr><th style=\"text-align: left\">", EscaparHtml(nombre), "</th><th>",
+            EscaparHtml(columna2), "</th><th>", EscaparHtml(columna3), "</th></tr>\n"});
     }
-    texto_ += "\n";
-    html_ += "</th></tr>\n";
   }
 
-  void Dato(const std::string& rotulo, const std::string& escrito, const std::string& leido) {
-    texto_ += rotulo + ": «" + escrito + "» → " + leido + "\n";
-    html_ += "<tr><td>" + EscaparHtml(rotulo) + "</td><td>«" + EscaparHtml(escrito) + "»</td><td>" +
-             EscaparHtml(leido) + "</td></tr>\n";
+  void Dato(std::string_view rotulo, std::string_view escrito, std::string_view leido) {
+    Texto({rotulo, ": «", escrito, "» → ", leido, "\n"});
+    Html({"<tr><td>", EscaparHtml(rotulo), "</td><td>«", EscaparHtml(escrito), "»</td><td>",
+          EscaparHtml(leido), "</td></tr>\n"});
   }
 
   // Where the datum above came from, beneath it.
   void DeTabla(const ValorDeTabla& valor) {
-    const std::string linea = valor.Entrada + ": " + valor.Fuente;
-    texto_ += "  " + linea + "\n";
-    html_ += "<tr><td></td><td colspan=\"2\">" + EscaparHtml(linea) + "</td></tr>\n";
+    const std::string linea = Juntar({valor.Entrada, ": ", valor.Fuente});
+    Texto({"  ", linea, "\n"});
+    Html({"<tr><td></td><td colspan=\"2\">", EscaparHtml(linea), "</td></tr>\n"});
   }
 
-  void Resultado(const std::string& rotulo, const std::string& valor) {
-    texto_ += rotulo + ": " + valor + "\n";
-    html_ += "<tr><td>" + EscaparHtml(rotulo) + "</td><td colspan=\"2\">" + EscaparHtml(valor) +
-             "</td></tr>\n";
+  void Resultado(std::string_view rotulo, std::string_view valor) {
+    Texto({rotulo, ": ", valor, "\n"});
+    Html({"<tr><td>", EscaparHtml(rotulo), "</td><td colspan=\"2\">", EscaparHtml(valor),
+          "</td></tr>\n"});
   }
 
   // A line between parts of the text; the table's rows need none.
   void Blanco() { texto_ += "\n"; }
 
   // A paragraph across the table: the report of a failure.
-  void Parrafo(const std::string& parrafo) {
-    texto_ += parrafo + "\n";
-    html_ += "<tr><td colspan=\"3\">" + EscaparHtml(parrafo) + "</td></tr>\n";
+  void Parrafo(std::string_view parrafo) {
+    Texto({parrafo, "\n"});
+    Html({"<tr><td colspan=\"3\">", EscaparHtml(parrafo), "</td></tr>\n"});
   }
 
   RegistroCalculo Fin() && {
@@ -117,6 +126,9 @@ class Redaccion {
   }
 
  private:
+  void Texto(std::initializer_list<std::string_view> partes) { texto_ += Juntar(partes); }
+  void Html(std::initializer_list<std::string_view> partes) { html_ += Juntar(partes); }
+
   std::string texto_;
   std::string html_;
 };
@@ -168,9 +180,9 @@ RegistroCalculo RedactarRegistro(const DatosRegistro& datos) {
   r.Linea("Método",
           "Colebrook–White con Darcy–Weisbach, resuelto para la pérdida por fricción por "
           "iteración de punto fijo; resultados redondeados a centésimas");
-  r.Linea("Constantes", "g = " + numero(Gravedad) + " m/s²; π = " + numero(Pi) + "; tolerancia " +
-                            numero(ToleranciaPerdFricc) + " m; primera estimación " +
-                            numero(SemillaPerdFricc) + " m");
+  r.Linea("Constantes", Juntar({"g = ", numero(Gravedad), " m/s²; π = ", numero(Pi),
+                                "; tolerancia ", numero(ToleranciaPerdFricc),
+                                " m; primera estimación ", numero(SemillaPerdFricc), " m"}));
   return std::move(r).Fin();
 }
 

@@ -18,6 +18,7 @@
 #include "window/Traducciones.h"
 #include "window/ayuda/DialogoAccesorios.h"
 #include "window/ayuda/MenuCaja.h"
+#include "window/ayuda/ValorDeTablaCaja.h"
 
 using tramo::DialogoAccesorios;
 using tramo::Form1;
@@ -279,7 +280,7 @@ void AyudasTest::menusDeLasCajas_data() {
   QTest::newRow("txtClase")        << nada;
   QTest::newRow("txtAltura")       << nada;
   QTest::newRow("TXT_DiamInt")     << nada;
-  QTest::newRow("TXT_PerdFricc")   << nada;
+  QTest::newRow("TXT_PerdFricc")   << QStringList{"-", "Copiar el cálculo", "Imprimir el cálculo…"};
   // clang-format on
 }
 
@@ -358,13 +359,17 @@ void AyudasTest::accesoriosEnKm_data() {
   QTest::addColumn<bool>("aceptar");
   QTest::addColumn<QString>("vista");  // the sum the dialog shows
   QTest::addColumn<QString>("km");
+  QTest::addColumn<QString>("tabla");  // what the record says the value came from
   const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
+  const QString contados =
+      "1 × Entrada desde depósito, reentrante; 2 × Codo de 90°, normal, con bridas; "
+      "1 × Te, derivación, roscada";
   QTest::newRow("aceptar") << c << true << "3.4"
-                           << "3.4";
+                           << "3.4" << contados;
   QTest::newRow("aceptar, es") << es << true << "3,4"
-                               << "3,4";
+                               << "3,4" << contados;
   QTest::newRow("cancelar") << c << false << "3.4"
-                            << "2";
+                            << "2" << QString();
 }
 
 // The fittings counted from the keyboard: a reentrant entrance (K 0.8), two flanged 90° elbows
@@ -376,6 +381,7 @@ void AyudasTest::accesoriosEnKm() {
   QFETCH(bool, aceptar);
   QFETCH(QString, vista);
   QFETCH(QString, km);
+  QFETCH(QString, tabla);
   QLocale::setDefault(region);
 
   Ventana v;
@@ -407,8 +413,12 @@ void AyudasTest::accesoriosEnKm() {
   QCOMPARE(caja->text(), km);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QTRY_COMPARE(QApplication::focusWidget(), caja);
+  const auto deTabla = tramo::ValorDeTablaVigente(*caja);
+  QCOMPARE(deTabla ? QString::fromStdString(deTabla->Entrada) : QString(), tabla);
+  QCOMPARE(deTabla.has_value() && deTabla->Fuente.starts_with("B. R. Munson"), aceptar);
   QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(caja->text(), aceptar ? "2" : "");
+  QVERIFY(!tramo::ValorDeTablaVigente(*caja));
 }
 
 void AyudasTest::tuboEnDiametro_data() {
@@ -418,26 +428,34 @@ void AyudasTest::tuboEnDiametro_data() {
   QTest::addColumn<QString>("clase");  // typed into the class's list
   QTest::addColumn<QString>("vista");  // the bore the dialog shows
   QTest::addColumn<QString>("diametro");
+  QTest::addColumn<QString>("tubo");  // the record's entry
+  QTest::addColumn<QString>("norma");
   const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
+  const QString pvc = "UNE-EN ISO 1452-2:2010", pe = "UNE-EN 12201-2:2012",
+                fundicion = "UNE-EN 545:2011";
   // DN 110, 1 MPa: PVC-U's wall 4.2 mm (EN ISO 1452-2, S 12.5), PE 100's 6.6 mm (EN 12201-2,
   // SDR 17); the bore is the mean one: 110.2 − 2 × 4.55 and 110.5 − 2 × 7.0.
   QTest::newRow("PVC-U 110 1 MPa") << c << 0 << "110"
                                    << "1"
                                    << "101.1"
-                                   << "101.1";
+                                   << "101.1"
+                                   << "PVC-U, DN 110, PN 10, pared 4.2 mm" << pvc;
   QTest::newRow("PVC-U 110 1 MPa, es") << es << 0 << "110"
                                        << "1"
                                        << "101,1"
-                                       << "101,1";
+                                       << "101,1"
+                                       << "PVC-U, DN 110, PN 10, pared 4,2 mm" << pvc;
   QTest::newRow("PE 100 110 1 MPa") << c << 1 << "110"
                                     << "1"
                                     << "96.5"
-                                    << "96.5";
+                                    << "96.5"
+                                    << "PE 100, DN 110, PN 10, pared 6.6 mm" << pe;
   // DN 100 C40: 118 − 2 × (4.3 + 4), EN 545's nominal wall and lining.
   QTest::newRow("fundición 100 C40") << c << 4 << "100"
                                      << "4"
                                      << "101.4"
-                                     << "101.4";
+                                     << "101.4"
+                                     << "Fundición dúctil, DN 100, C40, pared 4.3 mm" << fundicion;
 }
 
 // A commercial pipe chosen from the keyboard: its bore goes into the diameter box and nothing
@@ -449,6 +467,8 @@ void AyudasTest::tuboEnDiametro() {
   QFETCH(QString, clase);
   QFETCH(QString, vista);
   QFETCH(QString, diametro);
+  QFETCH(QString, tubo);
+  QFETCH(QString, norma);
   QLocale::setDefault(region);
 
   Ventana v;
@@ -471,6 +491,10 @@ void AyudasTest::tuboEnDiametro() {
   otras.replaceInStrings("txtDiamComerc=", "txtDiamComerc=" + diametro);
   QCOMPARE(v.Textos(), otras);
   QTRY_COMPARE(QApplication::focusWidget(), v.Caja("txtDiamComerc"));
+  const auto deTabla = tramo::ValorDeTablaVigente(*v.Caja("txtDiamComerc"));
+  QVERIFY(deTabla);
+  QCOMPARE(QString::fromStdString(deTabla->Entrada), tubo);
+  QVERIFY2(QString::fromStdString(deTabla->Fuente).startsWith(norma), deTabla->Fuente.c_str());
 }
 
 // The report of a failed calculation as the window shows it, whole: the kind, the step, and the

@@ -19,7 +19,8 @@
 
 namespace tramo {
 
-Form1::Form1(QWidget* parent) : QWidget(parent), informeFallo_(MostrarInformeFallo) {
+Form1::Form1(QWidget* parent)
+    : QWidget(parent), informeFallo_(MostrarInformeFallo), elegirImpresora_(DialogoImprimir) {
   PrepararAccesible();
   setObjectName("Form1");
   setWindowTitle("CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA");
@@ -36,6 +37,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), informeFallo_(MostrarInformeFal
   OrdenarFoco();
   anuncio_ = new Anuncio(this);
   HacerAccesible();
+  PrepararRegistro();
   AyudaConF1(this);
 
   connect(Buscar<QPushButton>("cmdCalcular"), &QPushButton::clicked, this,

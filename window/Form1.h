@@ -5,8 +5,11 @@
 #include <functional>
 
 #include "core/FalloAritmetico.h"
+#include "orden/RegistroCalculo.h"
 #include "window/TablaControles.h"
 #include "window/accesible/Anuncio.h"
+
+class QPrinter;
 
 namespace tramo {
 
@@ -22,6 +25,16 @@ class Form1 : public QWidget {
   // Replaces the modal report, for tests that must not block on it.
   void PonerInformeFallo(InformeFallo informe) { informeFallo_ = std::move(informe); }
 
+  // Sets up the printer as the user chooses it, and says whether to print.
+  using ElegirImpresora = std::function<bool(QWidget* ventana, QPrinter& impresora)>;
+
+  // Replaces the system's print dialog, for tests that print to a file.
+  void PonerElegirImpresora(ElegirImpresora elegir) { elegirImpresora_ = std::move(elegir); }
+
+  // The record of the calculation of the data as the boxes hold them now, with the tables
+  // their values came from (orden/RegistroCalculo.h): what Copiar and Imprimir hand on.
+  RegistroCalculo Registro() const;
+
   // A control of the window by its name in the table (TablaControles.h); nullptr where the
   // window has none of that name and class.
   template <typename Control = QWidget>
@@ -29,24 +42,35 @@ class Form1 : public QWidget {
     return findChild<Control*>(QTexto(nombre));
   }
 
+ protected:
+  // The background's menu: Copiar and Imprimir.
+  void contextMenuEvent(QContextMenuEvent* evento) override;
+
  private:
   // In the order they run; all but the first read the table (TablaControles.h).
   void PrepararAccesible();  // accesible/Form1Accesible.cpp: how each control is exposed
   void CrearControles();     // Form1Controles.cpp: the controls
   void OrdenarFoco();        // accesible/Form1Foco.cpp: the order of the Tab key
   void HacerAccesible();     // accesible/Form1Accesible.cpp: what a reader says of each
+  void PrepararRegistro();   // registro/Form1Registro.cpp: Copiar and Imprimir, and their keys
 
   // The box that plays `parte` in CALCULAR.
   QLineEdit* CajaDe(Parte parte) const;
 
   void cmdCalcular_Click();
   void cmdClose_Click();
+  void CopiarCalculo();
+  void ImprimirCalculo();
 
   InformeFallo informeFallo_;
-  Anuncio* anuncio_;  // the results, said to a screen reader
+  ElegirImpresora elegirImpresora_;
+  Anuncio* anuncio_;  // the results, and a copied calculation, said to a screen reader
 };
 
 // The report a user sees: a modal message that names the kind of failure.
 void MostrarInformeFallo(QWidget* ventana, const FalloAritmetico& fallo);
+
+// The system's print dialog.
+bool DialogoImprimir(QWidget* ventana, QPrinter& impresora);
 
 }  // namespace tramo

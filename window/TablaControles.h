@@ -10,6 +10,7 @@
 #include "orden/DescripcionCajas.h"
 #include "window/ayuda/MenuCaja.h"
 #include "window/ayuda/MenusTipicos.h"
+#include "window/registro/MenuRegistro.h"
 
 // Every control of the window, one row each, in the order they are made (which is the order a
 // screen reader finds them in, and the order they are drawn over one another): what only a
@@ -157,15 +158,15 @@ inline constexpr FilaControl TablaControles[] = {
     {.nombre = "Label2(6)", .clase = ClaseControl::Etiqueta, .twips = {4560, 1200, 3015, 375}, .color = colores::Gris},
     {.nombre = "TXT_DiamInt", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 1080, 1215, 375}, .fondo = Luz3D, .color = colores::Granate},
     {.nombre = "Label2(7)", .clase = ClaseControl::Etiqueta, .twips = {4560, 1680, 2895, 255}, .color = colores::Marron},
-    {.nombre = "TXT_PerdFricc", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 1560, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter},
+    {.nombre = "TXT_PerdFricc", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 1560, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter, .menu = MenuRegistro},
     {.nombre = "Label2(8)", .clase = ClaseControl::Etiqueta, .twips = {4560, 2160, 2895, 255}, .color = colores::Marron},
-    {.nombre = "TXT_PerdMenores", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 2040, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter},
+    {.nombre = "TXT_PerdMenores", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 2040, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter, .menu = MenuRegistro},
     {.nombre = "Label2(9)", .clase = ClaseControl::Etiqueta, .twips = {4560, 2640, 2415, 255}, .color = colores::MarronRosado},
-    {.nombre = "TXT_PerdTotal", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 2520, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter},
+    {.nombre = "TXT_PerdTotal", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 2520, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter, .menu = MenuRegistro},
     {.nombre = "Label2(10)", .clase = ClaseControl::Etiqueta, .twips = {4560, 3120, 3015, 255}, .color = colores::MarronRosado},
-    {.nombre = "TXT_Veloc", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 3000, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter},
+    {.nombre = "TXT_Veloc", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 3000, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter, .menu = MenuRegistro},
     {.nombre = "Label2(11)", .clase = ClaseControl::Etiqueta, .twips = {4560, 3600, 2655, 255}, .color = colores::MarronRosado},
-    {.nombre = "TXT_AreaTubo", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 3480, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter},
+    {.nombre = "TXT_AreaTubo", .clase = ClaseControl::Caja, .marco = "Frame3", .twips = {7680, 3480, 1215, 375}, .fondo = colores::Crema, .color = colores::Granate, .alineacion = Qt::AlignHCenter, .menu = MenuRegistro},
 
     // The buttons.
     {.nombre = "cmdCalcular", .clase = ClaseControl::Boton, .twips = {4680, 4440, 1935, 375}, .letra = {"MS Sans Serif", 9.75}, .texto = "CALCULAR", .tab = TabCalcular},
@@ -193,7 +194,8 @@ constexpr const FilaControl* FilaDe(Parte parte) {
 
 // The join, checked as the window is built: each box of the window is one box of the
 // description and each box of the description one of the window, in the column whose frame
-// holds it, labelled by a caption of the window, with a menu where it offers help; a row that
+// holds it, labelled by a caption of the window, with a menu where it offers help (a result box's menu
+// offers the record instead); a row that
 // takes its words from the description types none of its own.
 constexpr bool CajasUnidasALaDescripcion() {
   int cajas = 0;
@@ -210,7 +212,7 @@ constexpr bool CajasUnidasALaDescripcion() {
     const FilaControl* rotulo = FilaDe(caja != nullptr ? caja->NombreRotulo : "");
     if (caja == nullptr || columna == nullptr || columna->ColumnaCaja != caja->ColumnaCaja ||
         rotulo == nullptr || rotulo->clase != ClaseControl::Etiqueta ||
-        (fila.menu != nullptr) != (caja->AyudaCaja != Ayuda::Ninguna))
+        (caja->AyudaCaja != Ayuda::Ninguna && fila.menu == nullptr))
       return false;
   }
   return cajas == int(std::size(DescripcionCajas));

@@ -13,12 +13,13 @@ fi
 carpeta=$1
 objdump=${OBJDUMP:-x86_64-w64-mingw32-objdump}
 
-# The system DLLs that the program, Qt's modules and plugins and the MinGW-w64 runtime use.
+# The system DLLs that the program, Qt's modules and plugins and the MinGW-w64 runtime use
+# (winspool.drv, the print spooler's, is a DLL by another name).
 windows="advapi32.dll api-ms-win-core-synch-l1-2-0.dll api-ms-win-core-winrt-l1-1-0.dll
 api-ms-win-core-winrt-string-l1-1-0.dll authz.dll comdlg32.dll d3d11.dll d3d9.dll dwmapi.dll
 dwrite.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll mpr.dll msvcrt.dll netapi32.dll ole32.dll
 oleaut32.dll shcore.dll shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll
-winmm.dll ws2_32.dll wtsapi32.dll"
+winmm.dll winspool.drv ws2_32.dll wtsapi32.dll"
 
 minusculas() { tr '[:upper:]' '[:lower:]'; }
 

@@ -20,7 +20,8 @@ carpeta=$(cd "$1" && pwd)
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)  # e.g. 6.4.2+dfsg-10
 qt=$carpeta/qt6-mingw-${version%%+*}
 hecho=$qt/.completo
-if [ -f "$hecho" ]; then
+# A Qt built by this recipe before it had print support is built again.
+if [ -f "$hecho" ] && [ -f "$qt/bin/Qt6PrintSupport.dll" ]; then
   echo "Qt for MinGW-w64 is ready in $qt"
   exit 0
 fi
@@ -57,8 +58,8 @@ if [ ! -f "$fuente/CMakeLists.txt" ]; then
   rm -rf "$apt"
 fi
 
-# 2. Configure: Core, Gui, Widgets and Test; the windows, offscreen and minimal platform
-# plugins; everything bundled rather than found on the system. Why some switches are needed:
+# 2. Configure: Core, Gui, Widgets, PrintSupport (the print dialog and printing, on which
+# "Imprimir el cálculo…" rests) and Test; the windows, offscreen and minimal platform plugins; everything bundled rather than found on the system. Why some switches are needed:
 # - src/3rdparty/wintab is not in Debian's +dfsg source, so there are no tablet events;
 # - Debian's patches let androiddeployqt build when cross-compiling: it is not wanted;
 # - INPUT_opengl=no, not only FEATURE_opengl=OFF, or "dynamic GL" stays on and qwindows.dll
@@ -76,7 +77,7 @@ if [ ! -f "$construccion/build.ninja" ]; then
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
     -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
-    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_printsupport=ON -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
     -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF \
     -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF \
     -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF -DFEATURE_jpeg=OFF \

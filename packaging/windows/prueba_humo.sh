@@ -3,14 +3,18 @@
 # window manager): a silent install in a new user's prefix, with its Start-menu entry and its
 # place in the list of installed programs; the installed program started, the worked example
 # typed and calculated, each result copied out of its box, an empty diameter reported, Alt+C
-# to close; the window again at 150 %, the scale of many laptops; and a silent uninstall that
-# must leave nothing behind. Each screenshot is checked for whole, bold captions.
-#   prueba_humo.sh INSTALLER.exe WORK_FOLDER
-# The prefix (wine-humo/) and the screenshots of the window (form1-wine.png at 100 %,
-# form1-wine-150.png at 150 %) stay in WORK_FOLDER.
+# to close; the window again at 150 %, the scale of many laptops; the worked example printed to
+# a PDF on the installed DLLs; and a silent uninstall that must leave nothing behind. Each
+# screenshot is checked for whole, bold captions.
+#   prueba_humo.sh INSTALLER.exe WORK_FOLDER IMPRIMIR_PDF.exe
+# IMPRIMIR_PDF.exe is tests/imprimir_pdf.cpp built for Windows: the window's print with a PDF
+# printer in place of the dialog, which Wine cannot answer with a printer of its own. The
+# prefix (wine-humo/), the screenshots of the window (form1-wine.png at 100 %,
+# form1-wine-150.png at 150 %) and the printed sheet (calculo-wine.pdf, calculo-wine.png) stay
+# in WORK_FOLDER.
 set -euo pipefail
-if [ $# -ne 2 ]; then
-  echo "usage: $0 INSTALLER.exe WORK_FOLDER" >&2
+if [ $# -ne 3 ]; then
+  echo "usage: $0 INSTALLER.exe WORK_FOLDER IMPRIMIR_PDF.exe" >&2
   exit 2
 fi
 [ -f "$1" ] || { echo "$1: no installer; make windows makes it" >&2; exit 1; }
@@ -19,6 +23,7 @@ if [ -z "${DENTRO_DE_XVFB:-}" ]; then
 fi
 
 instalador=$(realpath "$1")
+imprimir_pdf=$(realpath "$3")
 mkdir -p "$2"
 trabajo=$(cd "$2" && pwd)
 aqui=$(cd "$(dirname "$0")" && pwd)
@@ -188,6 +193,28 @@ echo "screenshot: $trabajo/form1-wine-150.png"
 cerrar
 wine reg delete "$escritorio" /v LogPixels /f >/dev/null 2>&1 ||
   falla "could not set 96 dots per inch again"
+
+# Beside the installed program, so that it loads the DLLs the installer put there and no
+# other; taken away before the uninstall, which must find the folder as it left it.
+paso "print the worked example to a PDF"
+pdf=$trabajo/calculo-wine.pdf
+rm -f "$pdf" "$trabajo/calculo-wine.png"
+cp "$imprimir_pdf" "$programas/imprimir_pdf.exe"
+wine "$programas/imprimir_pdf.exe" "$(winepath -w "$pdf")" || falla "printing to a PDF failed"
+rm "$programas/imprimir_pdf.exe"
+[ -s "$pdf" ] || falla "no $pdf"
+paginas=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+[ "$paginas" = 1 ] || falla "the sheet has $paginas pages, not 1"
+pdfinfo "$pdf" | grep -q '^Page size: .*(A4)' || falla "the sheet is not A4"
+impreso=$(pdftotext "$pdf" - | tr -d ' \n')
+for parte in "D:Diámetro[mm]«25»25mm" "Colebrook–WhiteconDarcy–Weisbach" "π=3"; do
+  grep -qF -- "$parte" <<<"$impreso" || falla "the printed sheet lacks $parte: $impreso"
+done
+for parte in 'PérdidatotalHT\[m\]2[.,]2m' 'tolerancia0[.,]0001m'; do
+  grep -qE -- "$parte" <<<"$impreso" || falla "the printed sheet lacks $parte: $impreso"
+done
+pdftoppm -png -r 90 -singlefile "$pdf" "$trabajo/calculo-wine"
+echo "printed: $pdf, one A4 page; its picture: $trabajo/calculo-wine.png"
 
 paso "silent uninstall"
 wine "$programas/desinstalar.exe" /S || falla "the uninstaller failed"

@@ -73,11 +73,15 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
     cuentas_.first()->setFocus();
 }
 
-void DialogoAccesorios::Recalcular() {
+QList<int> DialogoAccesorios::Cuentas() const {
   QList<int> cuentas;
   for (const QSpinBox* cuenta : cuentas_)
     cuentas << cuenta->value();
-  suma_ = sumar_(cuentas);
+  return cuentas;
+}
+
+void DialogoAccesorios::Recalcular() {
+  suma_ = sumar_(Cuentas());
   sumaVista_->setText(ConMarcaDecimal(suma_.toStdString(), this));
   anuncio_->Decir(QString::fromStdString(DichoSuma(sumaVista_->text().toStdString())));
 }

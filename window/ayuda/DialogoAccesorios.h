@@ -30,6 +30,8 @@ class DialogoAccesorios : public QDialog {
   DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar sumar, QWidget* parent);
 
   QString Suma() const { return suma_; }
+  // How many of each fitting, in the order of the rows.
+  QList<int> Cuentas() const;
 
  protected:
   void showEvent(QShowEvent* evento) override;

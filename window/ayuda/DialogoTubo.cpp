@@ -125,6 +125,9 @@ void DialogoTubo::MostrarInterior() {
       revestimiento_->setText(ConMarcaDecimal(TextoDecimas(tubo->RevestimientoDecimas), this));
       formulario_->setRowVisible(revestimiento_, tubo->RevestimientoDecimas > 0);
       escrito_ = QString::fromStdString(TextoDiametroInterior(*tubo));
+      tubo_ = QString("%1, DN %2, %3, pared %4 mm")
+                  .arg(material_->currentText(), diametro_->currentText(),
+                       ConMarcaDecimal(TextoClase(*tubo), this), pared_->text());
       interior_->setText(ConMarcaDecimal(TextoDiametroInterior(*tubo), this));
       anuncio_->Decir(
           QString::fromStdString(DichoDiametroInterior(interior_->text().toStdString())));
@@ -136,6 +139,11 @@ void DialogoTubo::MostrarInterior() {
   revestimiento_->clear();
   interior_->clear();
   escrito_.clear();
+  tubo_.clear();
+}
+
+QString DialogoTubo::Norma() const {
+  return norma_->text();
 }
 
 // Without a window manager a new window does not get the keyboard by itself.

@@ -22,6 +22,9 @@ class DialogoTubo : public QDialog {
   explicit DialogoTubo(QWidget* parent);
 
   QString DiametroInterior() const { return escrito_; }
+  // The pipe chosen, "PVC-U, DN 110, 1 MPa, pared 4,2 mm", and the standard its wall is from.
+  QString Tubo() const { return tubo_; }
+  QString Norma() const;
 
  protected:
   void showEvent(QShowEvent* evento) override;
@@ -44,6 +47,7 @@ class DialogoTubo : public QDialog {
   QLabel* revestimiento_;  // its row shown only for a lined pipe
   QLineEdit* interior_;    // the bore, with the decimal mark of the region
   QString escrito_;        // the bore, written with the point as typed values are
+  QString tubo_;           // the pipe chosen, as the record names it
   Anuncio* anuncio_;       // the bore, said to a screen reader as a choice changes it
 };
 

@@ -15,6 +15,7 @@
 #include "window/ayuda/DialogoTubo.h"
 #include "window/ayuda/MenuCaja.h"
 #include "window/ayuda/TextoConMarca.h"
+#include "window/ayuda/ValorDeTablaCaja.h"
 
 namespace tramo {
 
@@ -25,14 +26,35 @@ QString Texto(std::string_view texto) {
 }
 
 // An entry that writes `valor` into the box, with the mark the results are shown with, as the
-// entry shows it.
-void Entrada(QMenu* menu, const std::string& texto, std::string_view valor, QLineEdit& caja) {
+// entry shows it, and remembers which row of which table it was.
+void Entrada(QMenu* menu, const std::string& texto, std::string_view valor, QLineEdit& caja,
+             const ValorDeTabla& deTabla) {
   menu->addAction(QString::fromStdString(texto), &caja,
-                  [&caja, valor = ConMarcaDecimal(valor, &caja)] { PonerValor(&caja, valor); });
+                  [&caja, valor = ConMarcaDecimal(valor, &caja), deTabla] {
+                    PonerValor(&caja, valor);
+                    RecordarValorDeTabla(caja, deTabla);
+                  });
 }
 
 QString Rotulo(Ayuda ayuda) {
   return Texto(TextosDe(ayuda).Entrada);
+}
+
+// "1 × Codo de 90°, normal, con bridas; 2 × Unión roscada": the fittings counted, in the
+// table's order.
+std::string AccesoriosContados(const QList<int>& cuentas) {
+  std::string contados;
+  const auto filas = TablaAccesorios();
+  for (qsizetype i = 0; i < cuentas.size() && std::size_t(i) < filas.size(); ++i) {
+    if (cuentas[i] == 0)
+      continue;
+    if (!contados.empty())
+      contados += "; ";
+    contados += std::to_string(cuentas[i]);
+    contados += " × ";
+    contados += filas[std::size_t(i)].Nombre;
+  }
+  return contados.empty() ? "ningún accesorio" : contados;
 }
 
 // Once a dialog closes, the keyboard goes back to the box it was opened from; without a window
@@ -52,7 +74,8 @@ void MenuRugosidad(QMenu& menu, QLineEdit& caja) {
     QMenu* valores = tablas->addMenu(Texto(fuente.Menu));
     for (const RugosidadMaterial& fila : TablaRugosidad()) {
       if (fila.Fuente == &fuente)
-        Entrada(valores, EntradaRugosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja);
+        Entrada(valores, EntradaRugosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja,
+                {std::string(fila.Material), std::string(fuente.Cita)});
     }
     valores->menuAction()->setToolTip(Texto(fuente.Cita));
   }
@@ -61,7 +84,9 @@ void MenuRugosidad(QMenu& menu, QLineEdit& caja) {
 void MenuViscosidadAgua(QMenu& menu, QLineEdit& caja) {
   QMenu* valores = menu.addMenu(Rotulo(Ayuda::ViscosidadAgua));
   for (const ViscosidadAgua& fila : TablaViscosidadAgua())
-    Entrada(valores, EntradaViscosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja);
+    Entrada(
+        valores, EntradaViscosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja,
+        {QString("Agua a %1 °C").arg(fila.Celsius).toStdString(), std::string(FuenteViscosidad)});
 }
 
 void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
@@ -78,8 +103,11 @@ void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
           return QString::fromStdString(TextoSumaAccesorios(todas));
         },
         caja.window());
-    if (dialogo.exec() == QDialog::Accepted)
+    if (dialogo.exec() == QDialog::Accepted) {
       PonerValor(&caja, ConMarcaDecimal(dialogo.Suma().toStdString(), &caja));
+      RecordarValorDeTabla(caja,
+                           {AccesoriosContados(dialogo.Cuentas()), std::string(FuenteAccesorios)});
+    }
     DevolverTeclado(caja);
   });
 }
@@ -87,8 +115,10 @@ void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
 void MenuTuboComercial(QMenu& menu, QLineEdit& caja) {
   menu.addAction(Rotulo(Ayuda::TuboComercial), &caja, [&caja] {
     DialogoTubo dialogo(caja.window());
-    if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty())
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty()) {
       PonerValor(&caja, ConMarcaDecimal(dialogo.DiametroInterior().toStdString(), &caja));
+      RecordarValorDeTabla(caja, {dialogo.Tubo().toStdString(), dialogo.Norma().toStdString()});
+    }
     DevolverTeclado(caja);
   });
 }
