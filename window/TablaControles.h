@@ -194,9 +194,9 @@ constexpr const FilaControl* FilaDe(Parte parte) {
 
 // The join, checked as the window is built: each box of the window is one box of the
 // description and each box of the description one of the window, in the column whose frame
-// holds it, labelled by a caption of the window, with a menu where it offers help (a result box's menu
-// offers the record instead); a row that
-// takes its words from the description types none of its own.
+// holds it, labelled by a caption of the window, with a menu where it offers help (a result box's
+// menu offers the record instead); a row that takes its words from the description types none of
+// its own.
 constexpr bool CajasUnidasALaDescripcion() {
   int cajas = 0;
   for (const FilaControl& fila : TablaControles) {
