@@ -183,11 +183,18 @@ Eleccion ElegirTubo(const TextosSeccion& seccion, std::string_view material,
       eleccion.Menor = eleccion.Filas.size();
     eleccion.Filas.push_back(std::move(fila));
   }
-  if (!eleccion.Menor) {
-    eleccion.Aviso =
-        Aviso(eleccion, leidos, material, presionCentesimasMPa, primerFallo, marcaDecimal, false);
-    eleccion.AvisoHablado =
-        Aviso(eleccion, leidos, material, presionCentesimasMPa, primerFallo, marcaDecimal, true);
+  for (const bool hablado : {false, true}) {
+    std::string resumen;
+    if (eleccion.Menor) {
+      const FilaEleccion& menor = eleccion.Filas[*eleccion.Menor];
+      resumen = leidos.empty() ? "Sin límites: cumplen todos los tamaños calculados. " : "";
+      resumen += "La menor que cumple: DN " + std::to_string(menor.DiametroNominal) +
+                 ", diámetro interior " + menor.Interior + (hablado ? " milímetros." : " mm.");
+    } else {
+      resumen = Aviso(eleccion, leidos, material, presionCentesimasMPa, primerFallo, marcaDecimal,
+                      hablado);
+    }
+    (hablado ? eleccion.ResumenHablado : eleccion.Resumen) = resumen;
   }
   return eleccion;
 }

@@ -42,10 +42,12 @@ struct FilaEleccion {
 struct Eleccion {
   std::vector<FilaEleccion> Filas;   // by bore rising
   std::optional<std::size_t> Menor;  // the smallest row that meets every limit
-  // Where no row meets them, which limit no size meets ("Ningún tamaño da la pérdida total de
-  // 2 m como máximo."); empty otherwise. Spoken, the units are words.
-  std::string Aviso;
-  std::string AvisoHablado;
+  // The answer in a sentence: the smallest that meets the limits ("La menor que cumple: DN 200,
+  // diámetro interior 184.6 mm."), that with no limit every size computed meets, or which limit
+  // no size meets ("Ningún tamaño cumple la pérdida total de 2 m como máximo."). Spoken, the
+  // units are words.
+  std::string Resumen;
+  std::string ResumenHablado;
 };
 
 // Every size of `material` in the class `presionCentesimasMPa` (100 is PN 10), each computed by

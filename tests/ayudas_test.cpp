@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -87,6 +88,8 @@ class AyudasTest : public QObject {
   void accesoriosEnKm();
   void tuboEnDiametro_data();
   void tuboEnDiametro();
+  void elegirTuberia_data();
+  void elegirTuberia();
   void informeEntero();
   void ayudaConF1();
 };
@@ -275,7 +278,7 @@ void AyudasTest::menusDeLasCajas_data() {
   QTest::newRow("txtPerdMenores")  << QStringList{"-", "Sumar accesorios…"};
   QTest::newRow("txtLong")         << nada;
   QTest::newRow("txtCaudal")       << nada;
-  QTest::newRow("txtDiamComerc")   << QStringList{"-", "Tubo comercial…"};
+  QTest::newRow("txtDiamComerc")   << QStringList{"-", "Tubo comercial…", "Elegir tubería…"};
   QTest::newRow("txtClase")        << nada;
   QTest::newRow("txtAltura")       << nada;
   QTest::newRow("TXT_DiamInt")     << nada;
@@ -453,6 +456,75 @@ void AyudasTest::tuboEnDiametro() {
   otras.replaceInStrings("txtDiamComerc=", "txtDiamComerc=" + diametro);
   QCOMPARE(v.Textos(), otras);
   QTRY_COMPARE(QApplication::focusWidget(), v.Caja("txtDiamComerc"));
+}
+
+void AyudasTest::elegirTuberia_data() {
+  QTest::addColumn<QLocale>("region");
+  QTest::addColumn<QString>("caudal");
+  QTest::addColumn<bool>("aceptar");
+  QTest::addColumn<QString>("menor");  // the bore of the smallest PVC-U PN 10 within HT 3 m
+  const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
+  // 20 l/s over 1000 m, Km 5: DN 160 loses 7.99 m, DN 200 (bore 184.6 mm) 2.75 m.
+  QTest::newRow("aceptar") << c << "20" << true << "184.6";
+  QTest::newRow("aceptar, es") << es << "20,0" << true << "184,6";
+  QTest::newRow("escape") << c << "20" << false << "184.6";
+}
+
+// A pipe chosen from the keyboard by the head the section may lose: the smallest size within it
+// comes chosen, the table is heard cell by cell with its headers, Down goes to the next size,
+// and Enter writes that bore with the region's mark as one edit Ctrl+Z undoes. Escape leaves
+// every box as it was.
+void AyudasTest::elegirTuberia() {
+  QFETCH(QLocale, region);
+  QFETCH(QString, caudal);
+  QFETCH(bool, aceptar);
+  QFETCH(QString, menor);
+  QLocale::setDefault(region);
+
+  Ventana v;
+  for (const auto& [nombre, texto] :
+       {std::pair{"txtPerdMenores", QString("5")}, {"txtLong", "1000"}, {"txtCaudal", caudal}}) {
+    QTest::keyClicks(v.Caja(nombre), texto);
+  }
+  QTest::keyClicks(v.Caja("txtDiamComerc"), "25");
+  QStringList otras = v.Textos();
+  QString elegidaAntes, siguiente, elegidaDespues, cumple, cabecera, celda;
+  AlAbrirseDialogo([&](QDialog* dialogo) {
+    auto* tabla = dialogo->findChild<QTableWidget*>("tamanos");
+    const auto interior = [tabla] {
+      return tabla->selectedItems().isEmpty() ? QString() : tabla->selectedItems().at(2)->text();
+    };
+    QCOMPARE(QApplication::focusWidget(), tabla);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);  // HT at most
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);  // the table
+    elegidaAntes = interior();
+    siguiente = tabla->item(tabla->currentRow() + 1, 2)->text();
+    cumple = tabla->selectedItems().at(7)->text();
+    QAccessibleTableInterface* accesible =
+        QAccessible::queryAccessibleInterface(tabla)->tableInterface();
+    QAccessibleInterface* ht = accesible->cellAt(tabla->currentRow(), 6);
+    cabecera = ht->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name);
+    celda = ht->text(QAccessible::Name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    elegidaDespues = interior();
+    QTest::keyClick(QApplication::focusWidget(), aceptar ? Qt::Key_Return : Qt::Key_Escape);
+  });
+  AbrirMenu(v.Caja("txtDiamComerc"), "Menú");
+  QVERIFY(ElegirConTeclas("Elegir tubería"));
+
+  QCOMPARE(elegidaAntes, menor);
+  QCOMPARE(cumple, "Cumple");
+  QCOMPARE(cabecera, "Pérdida total, en metros");
+  QCOMPARE(celda, region == QLocale::c() ? "2.75" : "2,75");
+  QCOMPARE(elegidaDespues, siguiente);
+  if (aceptar)
+    otras.replaceInStrings(QRegularExpression("^txtDiamComerc=.*"), "txtDiamComerc=" + siguiente);
+  QCOMPARE(v.Textos(), otras);
+  QTRY_COMPARE(QApplication::focusWidget(), v.Caja("txtDiamComerc"));
+  QTest::keyClick(v.Caja("txtDiamComerc"), Qt::Key_Z, Qt::ControlModifier);
+  // Accepted, one undo brings back what was typed; escaped, it undoes the typing itself.
+  QCOMPARE(v.Caja("txtDiamComerc")->text(), aceptar ? "25" : "");
 }
 
 // The report of a failed calculation as the window shows it, whole: the kind, the step, and the

@@ -72,7 +72,7 @@ TEST(ElegirTubo, CadaFilaEsLoQueCalcularMuestraConSuDiametro) {
 TEST(ElegirTubo, LaMenorQueCumpleEsLaPrimeraQueNoPierdeMasQueElLimite) {
   const Eleccion ejemplo = ElegirTubo(Ejemplo, "PVC-U", 100, {"2", "", ""}, ".");
   EXPECT_EQ(DnMenor(ejemplo), 63);  // the smallest PVC-U loses centimetres at 1 l/s
-  EXPECT_EQ(ejemplo.Aviso, "");
+  EXPECT_EQ(ejemplo.Resumen, "La menor que cumple: DN 63, diámetro interior 57 mm.");
 
   const Eleccion e = ElegirTubo(Conduccion, "PVC-U", 100, {"2", "", ""}, ".");
   ASSERT_TRUE(e.Menor);
@@ -97,7 +97,7 @@ struct CasoLimites {
   LimitesEleccion limites;
   const char* marca;
   int dnMenor;  // 0: none meets
-  const char* aviso;
+  const char* resumen;
 };
 
 void PrintTo(const CasoLimites& caso, std::ostream* os) {
@@ -110,17 +110,41 @@ TEST_P(Limites, EligenLaMenorODicenCualNoSeCumple) {
   const CasoLimites& c = GetParam();
   const Eleccion e = ElegirTubo(c.seccion, "PVC-U", 100, c.limites, c.marca);
   EXPECT_EQ(DnMenor(e), c.dnMenor);
-  EXPECT_EQ(e.Aviso, c.aviso);
+  EXPECT_EQ(e.Resumen, c.resumen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Limites,
     ::testing::Values(
-        CasoLimites{"sin_limites_la_menor", Conduccion, {}, ".", 63, ""},
-        CasoLimites{"en_blanco_no_limita", Conduccion, {" ", "\t", ""}, ".", 63, ""},
+        CasoLimites{
+            "sin_limites_la_menor",
+            Conduccion,
+            {},
+            ".",
+            63,
+            "Sin límites: cumplen todos los tamaños calculados. La menor que cumple: DN 63, "
+            "diámetro interior 57 mm."},
+        CasoLimites{
+            "en_blanco_no_limita",
+            Conduccion,
+            {" ", "\t", ""},
+            ",",
+            63,
+            "Sin límites: cumplen todos los tamaños calculados. La menor que cumple: DN 63, "
+            "diámetro interior 57 mm."},
         // At 20 l/s V falls below 2 m/s between DN 110 (2.47) and DN 125.
-        CasoLimites{"velocidad_maxima", Conduccion, {"", "", "2"}, ".", 125, ""},
-        CasoLimites{"velocidad_maxima_con_coma", Conduccion, {"", "", "2,0"}, ",", 125, ""},
+        CasoLimites{"velocidad_maxima",
+                    Conduccion,
+                    {"", "", "2"},
+                    ".",
+                    125,
+                    "La menor que cumple: DN 125, diámetro interior 115.4 mm."},
+        CasoLimites{"velocidad_maxima_con_coma",
+                    Conduccion,
+                    {"", "", "2,0"},
+                    ",",
+                    125,
+                    "La menor que cumple: DN 125, diámetro interior 115,4 mm."},
         CasoLimites{"ninguno_pierde_tan_poco",
                     Conduccion,
                     {"0.001", "", ""},
@@ -168,7 +192,7 @@ TEST(ElegirTubo, UnaFilaQueFallaDiceSuFalloEnSusCeldas) {
   EXPECT_FALSE(e.Menor);
   EXPECT_EQ(fila.PerdMenores, "División por cero");
   // The smallest size's report, as CALCULAR would give it with that bore.
-  EXPECT_EQ(e.Aviso,
+  EXPECT_EQ(e.Resumen,
             "Ningún tamaño se pudo calcular. No se pudo calcular el tramo: División por cero al "
             "calcular la pérdida por fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), "
             "el coeficiente de rugosidad (1,5E-06 m), la longitud (0 m), el caudal (1 l/s) y el "
@@ -179,13 +203,13 @@ TEST(ElegirTubo, UnaFilaQueFallaDiceSuFalloEnSusCeldas) {
 TEST(ElegirTubo, SinTubosDeEsaClase) {
   const Eleccion e = ElegirTubo(Ejemplo, "PVC-U", 250, {}, ",");
   EXPECT_TRUE(e.Filas.empty());
-  EXPECT_EQ(e.Aviso, "No hay tubos de PVC-U de la clase 2,5 MPa.");
-  EXPECT_EQ(e.AvisoHablado, "No hay tubos de PVC-U de la clase 2,5 megapascales.");
+  EXPECT_EQ(e.Resumen, "No hay tubos de PVC-U de la clase 2,5 MPa.");
+  EXPECT_EQ(e.ResumenHablado, "No hay tubos de PVC-U de la clase 2,5 megapascales.");
 }
 
 TEST(ElegirTubo, FilaHabladaYAvisoHabladoDicenLasUnidades) {
   const Eleccion e = ElegirTubo(Conduccion, "PVC-U", 100, {"0", "", ""}, ",");
-  EXPECT_EQ(e.AvisoHablado, "Ningún tamaño cumple la pérdida total de 0 metros como máximo.");
+  EXPECT_EQ(e.ResumenHablado, "Ningún tamaño cumple la pérdida total de 0 metros como máximo.");
   const FilaEleccion& fila = e.Filas[3];
   EXPECT_EQ(tramo::FilaHablada(fila), "DN 110, diámetro interior 101,6 milímetros, pérdida total " +
                                           fila.PerdTotal + " metros, no cumple");

@@ -104,7 +104,7 @@ inline constexpr FilaControl TablaControles[] = {
      .hablado = "Caudal, en litros por segundo", .rotulo = "Label2(3)", .tab = 5, .parte = Parte::txtCaudal},
     {.nombre = "Label2(4)", .clase = ClaseControl::Etiqueta, .texto = "D: Diámetro  [mm]:", .twips = {240, 3480, 2295, 375}, .color = colores::Azul},
     {.nombre = "txtDiamComerc", .clase = ClaseControl::Caja, .marco = "Frame2", .twips = {2640, 3360, 1455, 375}, .fondo = colores::VerdeClaro, .color = colores::Verde,
-     .hablado = "Diámetro, en milímetros", .rotulo = "Label2(4)", .tab = 6, .parte = Parte::txtDiamComerc, .menu = MenuTuboComercial},
+     .hablado = "Diámetro, en milímetros", .rotulo = "Label2(4)", .tab = 6, .parte = Parte::txtDiamComerc, .menu = MenuDiametro},
     {.nombre = "Label2(5)", .clase = ClaseControl::Etiqueta, .texto = "Clase 0.5, 0.63, 0.8, 1.0, 1.25, 1.6, 2.0,  en [Mpa]:", .twips = {240, 3840, 2175, 495}, .color = colores::Gris, .habilitado = false},
     {.nombre = "txtClase", .clase = ClaseControl::Caja, .marco = "Frame2", .twips = {2640, 3840, 1455, 375}, .fondo = Luz3D, .color = colores::Verde,
      .hablado = "Clase de la tubería, en megapascales", .rotulo = "Label2(5)", .tab = 7},

@@ -1,0 +1,220 @@
+#include "window/ayuda/DialogoEleccion.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "orden/DescripcionCajas.h"
+#include "orden/TextoNumero.h"
+#include "tablas/TubosPlasticos.h"
+#include "window/MarcaDecimal.h"
+#include "window/ayuda/BotonesDialogo.h"
+#include "window/ayuda/TextoConMarca.h"
+
+namespace tramo {
+
+namespace {
+
+QString Texto(std::string_view texto) {
+  return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
+}
+
+// The table's columns: the header shown, and the one a screen reader says with each cell.
+struct Columna {
+  QString titulo;
+  QString hablado;
+  std::string FilaEleccion::*texto;  // nullptr: DN and the mark are not texts of the row
+};
+
+QString Hablado(Parte parte) {
+  return Texto(DescripcionDe(parte)->Hablado);
+}
+
+const std::vector<Columna>& Columnas() {
+  static const std::vector<Columna> columnas{
+      {"DN", "DN", nullptr},
+      {"Espesor\n[mm]", "Espesor, en milímetros", &FilaEleccion::Espesor},
+      {"Diámetro\ninterior [mm]", "Diámetro interior, en milímetros", &FilaEleccion::Interior},
+      {"V\n[m/s]", Hablado(Parte::TXT_Veloc), &FilaEleccion::Veloc},
+      {"hf\n[m]", Hablado(Parte::TXT_PerdFricc), &FilaEleccion::PerdFricc},
+      {"hm\n[m]", Hablado(Parte::TXT_PerdMenores), &FilaEleccion::PerdMenores},
+      {"HT\n[m]", Hablado(Parte::TXT_PerdTotal), &FilaEleccion::PerdTotal},
+      {"Cumple", "Cumple los límites", nullptr},
+  };
+  return columnas;
+}
+
+constexpr int ColumnaCumple = 7;
+
+QLineEdit* CajaLimite(const char* nombre, const QString& hablado) {
+  auto* caja = new QLineEdit;
+  caja->setObjectName(nombre);
+  caja->setAccessibleName(hablado);
+  caja->setPlaceholderText("sin límite");
+  return caja;
+}
+
+}  // namespace
+
+DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QWidget* parent)
+    : QDialog(parent), seccion_(std::move(seccion)), marca_(MarcaDecimal(parent)) {
+  setObjectName("DialogoEleccion");
+  setWindowTitle("Elegir tubería");
+  // The class box as CALCULAR would read it, to the hundredth: "1" is 100, PN 10.
+  const double leida = LeerNumero(clase.toStdString(), marca_) * 100;
+  claseVentana_ = leida > 0 && leida < 10000 ? int(std::floor(leida + 0.5)) : 0;
+
+  material_ = new QComboBox;
+  material_->setObjectName("material");
+  material_->setAccessibleName("Material");
+  for (const MaterialTubo& m : MaterialesTubo())
+    material_->addItem(Texto(m.Material));
+  clase_ = new QComboBox;
+  clase_->setObjectName("clase");
+  clase_->setAccessibleName("Clase, en megapascales");
+
+  perdTotalMaxima_ = CajaLimite("perdTotalMaxima", "Pérdida total como máximo, en metros");
+  velocMinima_ = CajaLimite("velocMinima", "Velocidad como mínimo, en metros por segundo");
+  velocMaxima_ = CajaLimite("velocMaxima", "Velocidad como máximo, en metros por segundo");
+
+  auto* formulario = new QFormLayout;
+  formulario->addRow("&Material:", material_);
+  formulario->addRow("&Clase, en MPa:", clase_);
+  formulario->addRow("&Pérdida total HT como máximo [m]:", perdTotalMaxima_);
+  formulario->addRow("Velocidad como mí&nimo [m/s]:", velocMinima_);
+  formulario->addRow("Velocidad como má&ximo [m/s]:", velocMaxima_);
+
+  tabla_ = new QTableWidget(0, int(Columnas().size()));
+  tabla_->setObjectName("tamanos");
+  tabla_->setAccessibleName("Tamaños");
+  tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabla_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
+  tabla_->verticalHeader()->hide();
+  for (int c = 0; c < int(Columnas().size()); ++c) {
+    auto* cabecera = new QTableWidgetItem(Columnas()[c].titulo);
+    cabecera->setData(Qt::AccessibleTextRole, Columnas()[c].hablado);
+    tabla_->setHorizontalHeaderItem(c, cabecera);
+  }
+  tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tabla_->horizontalHeader()->setStretchLastSection(true);
+  auto* rotuloTabla =
+      new QLabel("&Tamaños (cada fila, lo que CALCULAR da con su diámetro interior):");
+  rotuloTabla->setBuddy(tabla_);
+  rotuloTabla->setWordWrap(true);
+
+  aviso_ = new QLabel;
+  aviso_->setObjectName("aviso");
+  aviso_->setWordWrap(true);
+
+  auto* nota = new QLabel(
+      "«Aceptar» escribe el diámetro interior de la fila elegida en la casilla del diámetro.");
+  nota->setWordWrap(true);
+
+  auto* todo = new QVBoxLayout(this);
+  todo->addLayout(formulario);
+  todo->addWidget(rotuloTabla);
+  todo->addWidget(tabla_, 1);
+  todo->addWidget(aviso_);
+  todo->addWidget(nota);
+  todo->addWidget(BotonesAceptarCancelar(this));
+  anuncio_ = new Anuncio(this);
+
+  decir_.setSingleShot(true);
+  decir_.setInterval(700);
+  connect(&decir_, &QTimer::timeout, this, &DialogoEleccion::DecirResultado);
+  connect(material_, &QComboBox::currentIndexChanged, this, &DialogoEleccion::LlenarClases);
+  connect(clase_, &QComboBox::currentIndexChanged, this, &DialogoEleccion::Actualizar);
+  for (QLineEdit* limite : {perdTotalMaxima_, velocMinima_, velocMaxima_})
+    connect(limite, &QLineEdit::textChanged, this, &DialogoEleccion::Actualizar);
+
+  LlenarClases();
+  decir_.stop();
+  anuncio_->hide();  // the table itself is heard as the dialog opens
+  resize(sizeHint().expandedTo(QSize(640, 640)));
+  tabla_->setFocus();
+}
+
+void DialogoEleccion::LlenarClases() {
+  const QSignalBlocker sinAvisos(clase_);
+  const int antes = clase_->count() > 0 ? clase_->currentData().toInt() : claseVentana_;
+  clase_->clear();
+  std::set<int> clases;
+  for (const TuboPlastico& tubo : TablaTubosPlasticos()) {
+    if (Texto(tubo.Material) == material_->currentText())
+      clases.insert(tubo.PresionCentesimasMPa);
+  }
+  for (int c : clases)
+    clase_->addItem(ConMarcaDecimal(TextoPresionMPa(c), this), c);
+  // The class chosen before, or the window's; else PN 10, the commonest for mains.
+  for (int buscada : {antes, 100}) {
+    if (const int i = clase_->findData(buscada); i >= 0) {
+      clase_->setCurrentIndex(i);
+      break;
+    }
+  }
+  Actualizar();
+}
+
+void DialogoEleccion::Actualizar() {
+  const LimitesEleccion limites{perdTotalMaxima_->text().toStdString(),
+                                velocMinima_->text().toStdString(),
+                                velocMaxima_->text().toStdString()};
+  eleccion_ = ElegirTubo(seccion_, material_->currentText().toStdString(),
+                         clase_->currentData().toInt(), limites, marca_);
+
+  const QSignalBlocker sinAvisos(tabla_);
+  tabla_->setRowCount(int(eleccion_.Filas.size()));
+  for (int f = 0; f < int(eleccion_.Filas.size()); ++f) {
+    const FilaEleccion& fila = eleccion_.Filas[std::size_t(f)];
+    for (int c = 0; c < int(Columnas().size()); ++c) {
+      const Columna& columna = Columnas()[std::size_t(c)];
+      QString texto = columna.texto        ? Texto(fila.*columna.texto)
+                      : c == ColumnaCumple ? Texto(TextoCumple(fila))
+                                           : QString::number(fila.DiametroNominal);
+      auto* celda = new QTableWidgetItem(texto);
+      celda->setTextAlignment(c == ColumnaCumple || !fila.Calculada
+                                  ? Qt::AlignLeft | Qt::AlignVCenter
+                                  : Qt::AlignRight | Qt::AlignVCenter);
+      // The mark is the word; bold only repeats it for the eye.
+      QFont letra = celda->font();
+      letra.setBold(fila.Cumple);
+      celda->setFont(letra);
+      tabla_->setItem(f, c, celda);
+    }
+  }
+  if (eleccion_.Menor)
+    tabla_->selectRow(int(*eleccion_.Menor));
+  else if (tabla_->rowCount() > 0 && tabla_->selectedItems().isEmpty())
+    tabla_->selectRow(0);
+  if (tabla_->currentItem() != nullptr)
+    tabla_->scrollToItem(tabla_->currentItem());
+
+  aviso_->setText(Texto(eleccion_.Resumen));
+  decir_.start();
+}
+
+// What changed, said once typing pauses: the smallest row that meets the limits, or why none does.
+void DialogoEleccion::DecirResultado() {
+  anuncio_->Decir(Texto(eleccion_.ResumenHablado));
+}
+
+QString DialogoEleccion::DiametroInterior() const {
+  const int f = tabla_->currentRow();
+  if (f < 0 || f >= int(eleccion_.Filas.size()) || tabla_->selectedItems().isEmpty())
+    return {};
+  return Texto(eleccion_.Filas[std::size_t(f)].Interior);
+}
+
+// Without a window manager a new window does not get the keyboard by itself.
+void DialogoEleccion::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  activateWindow();
+}
+
+}  // namespace tramo
