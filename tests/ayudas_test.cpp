@@ -414,17 +414,30 @@ void AyudasTest::accesoriosEnKm() {
 void AyudasTest::tuboEnDiametro_data() {
   QTest::addColumn<QLocale>("region");
   QTest::addColumn<int>("material");   // times Down in the material's list
+  QTest::addColumn<QString>("dn");     // typed into the DN's list
+  QTest::addColumn<QString>("clase");  // typed into the class's list
   QTest::addColumn<QString>("vista");  // the bore the dialog shows
   QTest::addColumn<QString>("diametro");
   const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
   // DN 110, 1 MPa: PVC-U's wall 4.2 mm (EN ISO 1452-2, S 12.5), PE 100's 6.6 mm (EN 12201-2,
-  // SDR 17).
-  QTest::newRow("PVC-U 110 1 MPa") << c << 0 << "101.6"
-                                   << "101.6";
-  QTest::newRow("PVC-U 110 1 MPa, es") << es << 0 << "101,6"
-                                       << "101.6";
-  QTest::newRow("PE 100 110 1 MPa") << c << 1 << "96.8"
-                                    << "96.8";
+  // SDR 17); the bore is the mean one: 110.2 − 2 × 4.55 and 110.5 − 2 × 7.0.
+  QTest::newRow("PVC-U 110 1 MPa") << c << 0 << "110"
+                                   << "1"
+                                   << "101.1"
+                                   << "101.1";
+  QTest::newRow("PVC-U 110 1 MPa, es") << es << 0 << "110"
+                                       << "1"
+                                       << "101,1"
+                                       << "101.1";
+  QTest::newRow("PE 100 110 1 MPa") << c << 1 << "110"
+                                    << "1"
+                                    << "96.5"
+                                    << "96.5";
+  // DN 100 C40: 118 − 2 × (4.3 + 4), EN 545's nominal wall and lining.
+  QTest::newRow("fundición 100 C40") << c << 4 << "100"
+                                     << "4"
+                                     << "101.4"
+                                     << "101.4";
 }
 
 // A commercial pipe chosen from the keyboard: its bore goes into the diameter box and nothing
@@ -432,6 +445,8 @@ void AyudasTest::tuboEnDiametro_data() {
 void AyudasTest::tuboEnDiametro() {
   QFETCH(QLocale, region);
   QFETCH(int, material);
+  QFETCH(QString, dn);
+  QFETCH(QString, clase);
   QFETCH(QString, vista);
   QFETCH(QString, diametro);
   QLocale::setDefault(region);
@@ -443,9 +458,9 @@ void AyudasTest::tuboEnDiametro() {
     for (int i = 0; i < material; ++i)
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClicks(QApplication::focusWidget(), "110");
+    QTest::keyClicks(QApplication::focusWidget(), dn);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClicks(QApplication::focusWidget(), "1");
+    QTest::keyClicks(QApplication::focusWidget(), clase);
     vistaDialogo = dialogo->findChild<QLineEdit*>("interior")->text();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });

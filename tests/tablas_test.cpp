@@ -12,7 +12,7 @@
 #include "tablas/Accesorios.h"
 #include "tablas/Centesimas.h"
 #include "tablas/Rugosidad.h"
-#include "tablas/TubosPlasticos.h"
+#include "tablas/TubosComerciales.h"
 #include "tablas/ViscosidadAgua.h"
 
 namespace tramo {
@@ -130,12 +130,14 @@ TEST(Tablas, TextosSinSimbolosQueSeDeletreen) {
     sinSimbolos(std::string(m.Material));
 }
 
-TEST(TubosPlasticos, DiametroInterior) {
-  const std::tuple<TuboPlastico, const char*> casos[] = {
-      {{"PVC-U", 110, 100, 42}, "101.6"},
-      {{"PE 100", 110, 160, 100}, "90"},
-      {{"PE 100", 40, 100, 24}, "35.2"},
-      {{"PVC-U", 63, 160, 47}, "53.6"},
+// The bore of a mean pipe: the middle of the OD's band less the middle of the wall's, twice, and
+// the lining.
+TEST(TubosComerciales, DiametroInterior) {
+  const std::tuple<TuboComercial, const char*> casos[] = {
+      {{"PVC-U", 110, 100, 110, 0, 42, 0, 0}, "101.6"},              // no tolerance: DN − 2e
+      {{"PVC-U", 110, 100, 110, 3, 42, 7, 0}, "101.05"},             // 110.15 − 2 × 4.55
+      {{"PE 100", 110, 160, 110, 7, 100, 11, 0}, "89.25"},           // 110.35 − 2 × 10.55
+      {{"Fundición dúctil", 100, 400, 118, 0, 47, 0, 30}, "102.6"},  // 118 − 2 × (4.7 + 3)
   };
   for (const auto& [tubo, texto] : casos)
     EXPECT_EQ(TextoDiametroInterior(tubo), texto) << tubo.DiametroNominal;
@@ -145,46 +147,104 @@ TEST(TubosPlasticos, DiametroInterior) {
   EXPECT_EQ(TextoPresionMPa(60), "0.6");
 }
 
-// What the dialog relies on: every row's material is listed, a (material, DN, PN) names one row,
-// the wall grows with the class, and the bore is positive.
-TEST(TubosPlasticos, FilasCoherentes) {
-  std::set<std::string_view> materiales;
+// The class by the name its standard gives it, whatever the material's place in the table.
+TEST(TubosComerciales, TextoClase) {
+  EXPECT_EQ(TextoClase({"PVC-U", 110, 125, 110, 0, 0, 0, 0}), "PN 12.5");
+  EXPECT_EQ(TextoClase({"PE 100", 110, 60, 110, 0, 0, 0, 0}), "PN 6");
+  EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 400, 118, 0, 43, 0, 40}), "C40");
+  EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 640, 118, 0, 54, 0, 40}), "C64");
+}
+
+// What the dialog relies on: every row's material is listed, a (material, DN, class) names one
+// row, DN rises within a material and the class within a DN, the wall does not thin as the class
+// rises, and every bore is positive.
+TEST(TubosComerciales, FilasCoherentes) {
+  std::vector<std::string_view> materiales;
   for (const MaterialTubo& m : MaterialesTubo()) {
-    materiales.insert(m.Material);
+    materiales.push_back(m.Material);
     EXPECT_FALSE(m.Norma.empty());
+    EXPECT_TRUE(m.Clase == "PN" || m.Clase == "C") << m.Clase;
   }
   std::set<std::tuple<std::string_view, int, int>> vistas;
-  const TuboPlastico* anterior = nullptr;
-  for (const TuboPlastico& t : TablaTubosPlasticos()) {
+  const TuboComercial* anterior = nullptr;
+  std::size_t material = 0;
+  for (const TuboComercial& t : TablaTubos()) {
     SCOPED_TRACE(std::string(t.Material) + " " + std::to_string(t.DiametroNominal) + " " +
-                 std::to_string(t.PresionCentesimasMPa));
-    EXPECT_TRUE(materiales.count(t.Material));
-    EXPECT_TRUE(vistas.insert({t.Material, t.DiametroNominal, t.PresionCentesimasMPa}).second);
-    EXPECT_GT(DiametroInteriorDecimas(t), 0);
-    if (anterior && anterior->Material == t.Material &&
-        anterior->DiametroNominal == t.DiametroNominal) {
-      EXPECT_GT(t.PresionCentesimasMPa, anterior->PresionCentesimasMPa);
-      EXPECT_GE(t.EspesorDecimas, anterior->EspesorDecimas);
+                 std::to_string(t.ClaseCentesimasMPa));
+    // In the order of the materials' list, each one in a single run.
+    while (material < materiales.size() && materiales[material] != t.Material)
+      ++material;
+    ASSERT_LT(material, materiales.size());
+    EXPECT_TRUE(vistas.insert({t.Material, t.DiametroNominal, t.ClaseCentesimasMPa}).second);
+    EXPECT_GT(DiametroInteriorCentesimas(t), 0);
+    EXPECT_GE(t.DiametroExterior, t.DiametroNominal);
+    if (anterior && anterior->Material == t.Material) {
+      EXPECT_GE(t.DiametroNominal, anterior->DiametroNominal);
+      if (anterior->DiametroNominal == t.DiametroNominal) {
+        EXPECT_GT(t.ClaseCentesimasMPa, anterior->ClaseCentesimasMPa);
+        EXPECT_GE(t.EspesorDecimas, anterior->EspesorDecimas);
+      }
     }
     anterior = &t;
   }
 }
 
-// The rows the standards print, as the program carries them (the script checks more).
-TEST(TubosPlasticos, FilasImpresasPorLasNormas) {
-  const TuboPlastico impresas[] = {
-      {"PVC-U", 110, 100, 42},  {"PVC-U", 160, 100, 62},   {"PVC-U", 63, 160, 47},
-      {"PE 100", 110, 100, 66}, {"PE 100", 110, 160, 100}, {"PE 100", 63, 250, 86},
+// The rows the standards print, as the program carries them (the script checks more), and one
+// the standard does not print.
+TEST(TubosComerciales, FilasImpresasPorLasNormas) {
+  struct Impresa {
+    std::string_view Material;
+    int DiametroNominal, ClaseCentesimasMPa, EspesorDecimas;
   };
-  const auto tubos = TablaTubosPlasticos();
-  for (const TuboPlastico& impresa : impresas) {
-    const auto fila = std::find_if(tubos.begin(), tubos.end(), [&impresa](const TuboPlastico& t) {
-      return t.Material == impresa.Material && t.DiametroNominal == impresa.DiametroNominal &&
-             t.PresionCentesimasMPa == impresa.PresionCentesimasMPa;
+  const Impresa impresas[] = {
+      {"PVC-U", 110, 100, 42},
+      {"PVC-U", 160, 100, 62},
+      {"PVC-U", 63, 160, 47},
+      {"PVC-U", 180, 100, 69},
+      {"PVC-U", 225, 100, 86},
+      {"PVC-U", 280, 100, 107},
+      {"PVC-U", 355, 100, 136},
+      {"PE 100", 20, 160, 20},
+      {"PE 100", 20, 250, 30},
+      {"PE 100", 110, 100, 66},
+      {"PE 100", 110, 160, 100},
+      {"PE 100", 63, 250, 86},
+      {"PE 80", 20, 125, 20},
+      {"PE 80", 110, 100, 81},
+      {"PVC-O", 110, 160, 24},
+      {"PVC-O", 400, 250, 137},
+      {"Fundición dúctil", 60, 400, 43},
+      {"Fundición dúctil", 600, 300, 86},
+  };
+  const auto tubos = TablaTubos();
+  const auto buscar = [&tubos](std::string_view material, int dn, int clase) {
+    return std::find_if(tubos.begin(), tubos.end(), [&](const TuboComercial& t) {
+      return t.Material == material && t.DiametroNominal == dn && t.ClaseCentesimasMPa == clase;
     });
+  };
+  for (const Impresa& impresa : impresas) {
+    const auto fila = buscar(impresa.Material, impresa.DiametroNominal, impresa.ClaseCentesimasMPa);
     ASSERT_NE(fila, tubos.end()) << impresa.Material << " " << impresa.DiametroNominal;
     EXPECT_EQ(fila->EspesorDecimas, impresa.EspesorDecimas)
         << impresa.Material << " " << impresa.DiametroNominal;
+  }
+  // PE 100's first SDR 26 (PN 6) size is DN 50.
+  EXPECT_EQ(buscar("PE 100", 40, 60), tubos.end());
+  EXPECT_NE(buscar("PE 100", 50, 60), tubos.end());
+}
+
+// Every material from its smallest size to DN 400 at least, and ductile iron to DN 600.
+TEST(TubosComerciales, DeLaMenorMedidaAlMenosHastaDN400) {
+  for (const MaterialTubo& m : MaterialesTubo()) {
+    int menor = 1 << 30, mayor = 0;
+    for (const TuboComercial& t : TablaTubos()) {
+      if (t.Material == m.Material) {
+        menor = std::min(menor, t.DiametroNominal);
+        mayor = std::max(mayor, t.DiametroNominal);
+      }
+    }
+    EXPECT_GE(mayor, m.Clase == "C" ? 600 : 400) << m.Material;
+    EXPECT_LE(menor, m.Clase == "C" ? 60 : 110) << m.Material;
   }
 }
 

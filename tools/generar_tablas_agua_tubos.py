@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes tablas/TablasCalculadas.h: water's kinematic viscosity by temperature, and the walls of
-the plastic pressure pipes, for tablas/ViscosidadAgua.cpp and tablas/TubosPlasticos.cpp.
+the commercial pressure pipes, for tablas/ViscosidadAgua.cpp and tablas/TubosComerciales.cpp.
 
     python3 tools/generar_tablas_agua_tubos.py > tablas/TablasCalculadas.h
     python3 tools/generar_tablas_agua_tubos.py --comprobar   # the check values only
@@ -22,18 +22,24 @@ Viscosity: ν = μ/ρ at 101 325 Pa,
   ρ from the Revised Release on the IAPWS Industrial Formulation 1997 for the Thermodynamic
     Properties of Water and Steam (IAPWS R7-97(2012)), region 1, v = (RT/p)·π·γ_π.
 
-Pipe walls: the series rule of ISO 4065 for thermoplastic pipes, e = dn/(2S+1), with S the
-exact Renard number of its name (S 12.5 is 10^1.1, S 8 is 10^0.9). Taking the quotient to
-hundredths of mm and then up to tenths is what reproduces the walls the tables print:
+Pipes: for each material, class and DN, the outside diameter and the wall as the standard prints
+them, the tolerances above them, and the lining (tablas/TubosComerciales.h: the bore is the mean
+one, the middle of each band). Plastic walls follow the series rule of ISO 4065, e = dn/(2S+1),
+with S the exact Renard number of its name (S 12.5 is 10^1.1, S 8 is 10^0.9). Taking the quotient
+to hundredths of mm and then up to tenths is what reproduces the walls the tables print:
 110/(2·10^1.1 + 1) = 4.2019… is printed 4.2 mm, 110/(2·10^0.9 + 1) = 6.514… is printed 6.6,
 and 63/(2·10^0.5 + 1) = 8.6012… is printed 8.6, not 8.7; the nominal S (110/26 = 4.23…) or a
 plain rounding up would miss some of them.
   PVC-U, EN ISO 1452-2:2009: MRS 25 MPa; overall service coefficient C = 2.5 up to dn 90 and
     2.0 from dn 110, so σs = 10 or 12.5 MPa, and the class of a series is PN = 10·σs/S bar.
-  PE 100, EN 12201-2:2011+A1:2013 (ISO 4427-2:2019 alike): MRS 10 MPa, C = 1.25, σs = 8 MPa,
-    PN = 80/S bar; no wall below 2.0 mm. From dn 40 only: below it the printed tables depart
-    from the rule in places (dn 20 SDR 7.4 is printed 3.0 mm where the rule gives 2.8), and
-    those rows would have to be copied from the standard rather than computed.
+    Tolerances: ISO 11922-1 grade A on the mean OD, 0.1e + 0.2 mm on the wall.
+  PE 100 and PE 80, EN 12201-2:2011+A1:2013 (ISO 4427-2:2019 alike): MRS 10 and 8 MPa, C =
+    1.25, PN = 80/S and 63/S bar; no wall below 2.0 mm, and below dn 40 the walls as printed
+    (dn 20 SDR 7.4 is printed 3.0 mm where the rule gives 2.8). Tolerances: grade B on the mean
+    OD, grade V (0.1e + 0.1 mm) on the wall, as Tables 1 and 2 print them.
+  PVC-O, UNE-ISO 16422:2008, material class 500: the printed table itself.
+  Ductile iron, EN 545:2010: the outside diameters and each class's least wall as printed; the
+    nominal wall is the least plus its tolerance, and the cement-mortar lining its nominal.
 """
 
 import io
@@ -135,10 +141,14 @@ def cuatro_cifras(x):
     return f'{digitos[0]}.{digitos[1:]}E{signo}{abs(exponente):02d}'
 
 
-# --- Plastic pipes --------------------------------------------------------------------------------
+# --- Commercial pipes -----------------------------------------------------------------------------
 
 # A series by its name, as the exact Renard number (R10: 10^(k/10)) it stands for.
-SERIES = {'20': 13, '16': 12, '12.5': 11, '10': 10, '8': 9, '6.3': 8, '5': 7, '4': 6, '3.2': 5}
+SERIES = {'20': 13, '16': 12, '12.5': 11, '10': 10, '8': 9, '6.3': 8, '5': 7, '4': 6, '3.2': 5,
+          '2.5': 4}
+# The SDR that EN 12201-2 heads its columns with, by series: SDR = 2S + 1, rounded.
+SDR = {'12.5': '26', '10': '21', '8': '17', '6.3': '13.6', '5': '11', '4': '9', '3.2': '7.4',
+       '2.5': '6'}
 
 
 def s_exacta(nombre):
@@ -151,32 +161,174 @@ def espesor_decimas(dn, serie, minimo_decimas=0):
     return max(int(ceil(centesimas / 10)), minimo_decimas)
 
 
-# Material, standard's diameters, and for each diameter the (PN in hundredths of MPa, series)
-# the standard gives it.
+def decimas_arriba(x):
+    """x [mm] up to the next tenth, in tenths."""
+    return int(ceil(nint(mpf(x) * 1000) / 100))
+
+
+# ISO 11922-1's tolerance grades, in tenths of mm, as EN 12201-2 and the PVC tables print them.
+def holgura_exterior_grado_a(dn):  # the mean OD: 0.003·dn up, at least 0.3 mm
+    return max(3, decimas_arriba(mpf('0.003') * dn))
+
+
+def holgura_exterior_grado_b(dn):  # the mean OD: 0.009·dn up, at least 0.3 mm
+    return max(3, decimas_arriba(mpf('0.009') * dn))
+
+
+def holgura_espesor_grado_v(e):  # the wall at any point: 0.1·e + 0.1 mm, up
+    return decimas_arriba(mpf(e) / 100 + mpf('0.1'))
+
+
+def holgura_espesor_pvc(e):  # the wall at any point: 0.1·e + 0.2 mm, up
+    return decimas_arriba(mpf(e) / 100 + mpf('0.2'))
+
+
+# PVC-U, EN ISO 1452-2:2009, Table 2: for each DN the (PN in hundredths of MPa, series).
 def series_pvc(dn):
     if dn <= 90:  # C = 2.5, σs = 10 MPa
         return [(60, '16'), (100, '10'), (160, '6.3')]
     return [(60, '20'), (100, '12.5'), (160, '8')]  # C = 2.0, σs = 12.5 MPa
 
 
-def series_pe100(dn):
-    return [(60, '12.5'), (80, '10'), (100, '8'), (125, '6.3'), (160, '5'), (200, '4'),
-            (250, '3.2')]
+DIAMETROS_PVC = [20, 25, 32, 40, 50, 63, 75, 90, 110, 125, 140, 160, 180, 200, 225, 250, 280,
+                 315, 355, 400]
 
 
+def tubos_pvc_u():
+    for dn in DIAMETROS_PVC:
+        for pn, serie in series_pvc(dn):
+            e = espesor_decimas(dn, serie)
+            if e >= 15:  # thinner walls left out: no printed table here shows one
+                yield 'PVC-U', dn, pn, dn, holgura_exterior_grado_a(dn), e, holgura_espesor_pvc(e), 0
+
+
+# PE, EN 12201-2:2011+A1:2013, Table 2: the walls by SDR, the same for PE 100 and PE 80; the
+# class of each SDR is the material's (PN = 10·σs/S, σs = MRS/1.25: 8 MPa for PE 100, 6.3 for
+# PE 80). From dn 40 the series rule with a 2.0 mm least wall gives every printed wall; below
+# it the table rounds some walls up to 3.0 mm (a footnote), so those sizes are copied.
+DIAMETROS_PE = [20, 25, 32, 40, 50, 63, 75, 90, 110, 125, 140, 160, 180, 200, 225, 250, 280, 315,
+                355, 400]
+CLASES_PE = {
+    'PE 100': [(60, '12.5'), (80, '10'), (100, '8'), (125, '6.3'), (160, '5'), (200, '4'),
+               (250, '3.2')],
+    'PE 80': [(60, '10'), (80, '8'), (100, '6.3'), (125, '5'), (160, '4'), (200, '3.2'),
+              (250, '2.5')],
+}
+# Table 2 of EN 12201-2 below dn 40, as printed: dn → {SDR: e [tenths of mm]}. SDR 6 is not in
+# the PE 100 maker's table that confirms the rest (see COMPROBACION_TUBOS).
+PE_PEQUENOS = {
+    20: {'11': 20, '9': 23, '7.4': 30, '6': 34},
+    25: {'13.6': 20, '11': 23, '9': 30, '7.4': 35, '6': 42},
+    32: {'17': 20, '13.6': 24, '11': 30, '9': 36, '7.4': 44, '6': 54},
+}
+# The smallest and largest dn each SDR is printed for (SDR 26 from dn 50; SDR 6 to dn 355).
+LIMITES_SDR = {'26': (50, 400), '21': (40, 400), '6': (20, 355)}
+
+
+def tubos_pe(material):
+    for dn in DIAMETROS_PE:
+        for pn, serie in CLASES_PE[material]:
+            sdr = SDR[serie]
+            desde, hasta = LIMITES_SDR.get(sdr, (20, 400))
+            if not desde <= dn <= hasta:
+                continue
+            if dn in PE_PEQUENOS:
+                if sdr not in PE_PEQUENOS[dn]:
+                    continue
+                e = PE_PEQUENOS[dn][sdr]
+            else:
+                e = espesor_decimas(dn, serie, 20)
+            yield (material, dn, pn, dn, holgura_exterior_grado_b(dn), e,
+                   holgura_espesor_grado_v(e), 0)
+
+
+# PVC-O, material class 500, UNE-ISO 16422:2008 Table (as Molecor's data sheet of June 2014
+# prints it): dn → (the mean OD's largest [tenths of mm over dn], {PN [hundredths of MPa]: e}).
+PVC_O = {
+    90: (3, {160: 20, 200: 25, 250: 31}),
+    110: (4, {125: 22, 160: 24, 200: 31, 250: 38}),
+    140: (5, {125: 28, 160: 31, 200: 39, 250: 48}),
+    160: (5, {125: 32, 160: 35, 200: 44, 250: 55}),
+    200: (6, {125: 40, 160: 44, 200: 55, 250: 69}),
+    225: (7, {125: 45, 160: 50, 200: 62, 250: 77}),
+    250: (8, {125: 50, 160: 55, 200: 69, 250: 86}),
+    315: (10, {125: 63, 160: 69, 200: 87, 250: 108}),
+    355: (11, {125: 71, 160: 78, 200: 98, 250: 122}),
+    400: (12, {125: 80, 160: 88, 200: 110, 250: 137}),
+    450: (14, {125: 89, 160: 99, 200: 124, 250: 154}),
+    500: (15, {125: 99, 160: 110, 200: 137, 250: 171}),
+    630: (19, {125: 126, 160: 138, 200: 173, 250: 216}),
+}
+
+
+def tubos_pvc_o():
+    for dn, (holgura, clases) in PVC_O.items():
+        for pn, e in clases.items():
+            yield 'PVC-O', dn, pn, dn, holgura, e, holgura_espesor_pvc(e), 0
+
+
+# Ductile iron, EN 545:2010: DN → OD [mm], and the least wall [tenths of mm] of each pressure
+# class C [hundredths of MPa: C40 is 40 bar, 400], as the standard's table prints them (Duktus's
+# summary "EN 545:2010, the new standard for ductile iron pipes"). DN 60 is not in that summary.
+FUNDICION = {
+    60: (77, {400: 30}),
+    80: (98, {400: 30, 500: 35, 640: 40, 1000: 47}),
+    100: (118, {400: 30, 500: 35, 640: 40, 1000: 47}),
+    125: (144, {400: 30, 500: 35, 640: 40, 1000: 50}),
+    150: (170, {400: 30, 500: 35, 640: 40, 1000: 59}),
+    200: (222, {400: 31, 500: 39, 640: 50, 1000: 77}),
+    250: (274, {400: 39, 500: 48, 640: 61, 1000: 95}),
+    300: (326, {400: 46, 500: 57, 640: 73, 1000: 112}),
+    350: (378, {300: 47, 400: 53, 500: 66, 640: 85, 1000: 130}),
+    400: (429, {300: 48, 400: 60, 500: 75, 640: 96, 1000: 148}),
+    500: (532, {300: 56, 400: 75, 500: 93, 640: 119, 1000: 183}),
+    600: (635, {300: 67, 400: 89, 500: 111, 640: 142, 1000: 219}),
+    700: (738, {250: 68, 300: 78, 400: 104, 500: 130, 640: 165}),
+    800: (842, {250: 75, 300: 89, 400: 119, 500: 148, 640: 188}),
+    900: (945, {250: 84, 300: 100, 400: 133, 500: 166}),
+    1000: (1048, {250: 93, 300: 111, 400: 148, 500: 184}),
+}
+
+
+def espesor_nominal_fundicion(dn, minimo):
+    """EN 545's nominal wall from its least: the tolerance is 1.3 mm up to a nominal wall of
+    5.0 mm and 1.3 + 0.001·DN mm beyond (as Saint-Gobain PAM's technical data print it); to the
+    nearest tenth [tenths of mm]."""
+    if minimo + 13 <= 50:
+        return minimo + 13
+    return int(nint(mpf(minimo) + 13 + mpf(dn) / 100))
+
+
+def revestimiento_fundicion(dn):
+    """The cement-mortar lining's nominal thickness [tenths of mm], EN 545:2010 (as Saint-Gobain
+    PAM's technical data print it): 4 mm to DN 300, 5 to DN 600, 6 to DN 1200."""
+    return 40 if dn <= 300 else 50 if dn <= 600 else 60
+
+
+def tubos_fundicion():
+    for dn, (od, clases) in FUNDICION.items():
+        for c, minimo in clases.items():
+            yield ('Fundición dúctil', dn, c, od, 0, espesor_nominal_fundicion(dn, minimo), 0,
+                   revestimiento_fundicion(dn))
+
+
+# Material, standard, how it names a class, and its rows.
 MATERIALES = [
-    ('PVC-U', 'UNE-EN ISO 1452-2:2010 (EN ISO 1452-2:2009)',
-     [63, 75, 90, 110, 125, 140, 160, 200, 250, 315, 400], series_pvc, 0),
-    ('PE 100', 'UNE-EN 12201-2:2012+A1:2014 (EN 12201-2:2011+A1:2013; ISO 4427-2:2019)',
-     [40, 50, 63, 75, 90, 110, 125, 140, 160, 200, 250, 315, 400], series_pe100, 20),
+    ('PVC-U', 'UNE-EN ISO 1452-2:2010 (EN ISO 1452-2:2009)', 'PN', tubos_pvc_u),
+    ('PE 100', 'UNE-EN 12201-2:2012+A1:2014 (EN 12201-2:2011+A1:2013; ISO 4427-2:2019)', 'PN',
+     lambda: tubos_pe('PE 100')),
+    ('PE 80', 'UNE-EN 12201-2:2012+A1:2014 (EN 12201-2:2011+A1:2013; ISO 4427-2:2019)', 'PN',
+     lambda: tubos_pe('PE 80')),
+    ('PVC-O', 'UNE-ISO 16422:2008, clase de material 500', 'PN', tubos_pvc_o),
+    ('Fundición dúctil', 'UNE-EN 545:2011 (EN 545:2010), con revestimiento de mortero de cemento',
+     'C', tubos_fundicion),
 ]
 
 
 def tubos():
-    for material, _, diametros, series, minimo in MATERIALES:
-        for dn in diametros:
-            for pn, serie in series(dn):
-                yield material, dn, pn, espesor_decimas(dn, serie, minimo)
+    """(material, DN, class, OD, hOD, e, he, r): mm, hundredths of MPa and tenths of mm."""
+    for *_, filas in MATERIALES:
+        yield from filas()
 
 
 # --- Checks ---------------------------------------------------------------------------------------
@@ -193,16 +345,42 @@ COMPROBACION_VISCOSIDAD = [
     (1173.15, 100, '47.640433'), (1173.15, 400, '64.154608'),
 ]
 
-# Walls [mm] that the standards' tables print: (material, dn, PN in hundredths of MPa, e).
+# Walls [mm] that the standards' tables print: (material, dn, class in hundredths of MPa, e).
+# PVC-U: EN ISO 1452-2:2009, Table 2. PE: EN 12201-2:2011, Table 2, as the PE 100 maker's table
+# (VESBO HDPE brochure, p. 3) and MS 1058-2:2005, Table 2 (the same figures) print it; the PE 80
+# rows are the same SDR's walls. Rows that no printed table here confirms: PVC-U below dn 63
+# and dn 180, 225, 280, 355 (the rule that gives its neighbours); PE's SDR 6 below dn 90; PVC-O
+# is the printed table itself; ductile iron's least walls are the printed table, their nominal
+# walls and linings follow the rules above, and DN 60 is not in the summary.
 COMPROBACION_TUBOS = [
     ('PVC-U', 63, 100, '3.0'), ('PVC-U', 63, 160, '4.7'), ('PVC-U', 90, 100, '4.3'),
     ('PVC-U', 110, 60, '2.7'), ('PVC-U', 110, 100, '4.2'), ('PVC-U', 110, 160, '6.6'),
     ('PVC-U', 160, 100, '6.2'), ('PVC-U', 315, 100, '12.1'),
-    ('PE 100', 40, 160, '3.7'), ('PE 100', 63, 160, '5.8'), ('PE 100', 63, 250, '8.6'),
-    ('PE 100', 110, 250, '15.1'),
-    ('PE 100', 90, 160, '8.2'), ('PE 100', 110, 100, '6.6'), ('PE 100', 110, 160, '10.0'),
-    ('PE 100', 160, 100, '9.5'),
+    ('PE 100', 20, 160, '2.0'), ('PE 100', 20, 200, '2.3'), ('PE 100', 20, 250, '3.0'),
+    ('PE 100', 25, 125, '2.0'), ('PE 100', 25, 200, '3.0'), ('PE 100', 25, 250, '3.5'),
+    ('PE 100', 32, 100, '2.0'), ('PE 100', 32, 125, '2.4'), ('PE 100', 32, 250, '4.4'),
+    ('PE 100', 40, 80, '2.0'), ('PE 100', 40, 100, '2.4'), ('PE 100', 40, 160, '3.7'),
+    ('PE 100', 50, 60, '2.0'), ('PE 100', 63, 160, '5.8'), ('PE 100', 63, 250, '8.6'),
+    ('PE 100', 90, 160, '8.2'), ('PE 100', 110, 100, '6.6'), ('PE 100', 110, 125, '8.1'),
+    ('PE 100', 110, 160, '10.0'), ('PE 100', 110, 250, '15.1'), ('PE 100', 160, 100, '9.5'),
+    ('PE 100', 180, 160, '16.4'), ('PE 100', 225, 125, '16.6'), ('PE 100', 280, 200, '31.3'),
+    ('PE 100', 355, 100, '21.1'), ('PE 100', 400, 250, '54.7'),
+    ('PE 80', 90, 250, '15.0'), ('PE 80', 110, 250, '18.3'), ('PE 80', 355, 250, '59.0'),
+    ('PE 80', 110, 100, '8.1'), ('PE 80', 250, 125, '22.7'),
 ]
+
+# The mean OD's largest and the wall's largest, as printed: (material, dn, class, dem,max,
+# e,max). PE: the same tables as above. PVC-O: its printed table (grade A, the same grade the
+# rule gives PVC-U, whose own table of tolerances no printed page here shows).
+COMPROBACION_HOLGURAS = [
+    ('PE 100', 20, 160, '20.3', '2.3'), ('PE 100', 25, 200, '25.3', '3.4'),
+    ('PE 100', 40, 250, '40.4', '6.2'), ('PE 100', 63, 160, '63.6', '6.5'),
+    ('PE 100', 90, 100, '90.9', '6.1'), ('PE 100', 110, 160, '111.0', '11.1'),
+    ('PE 100', 110, 250, '111.0', '16.8'), ('PE 100', 160, 125, '161.5', '13.1'),
+    ('PE 100', 250, 160, '252.3', '25.1'), ('PE 80', 110, 250, '111.0', '20.3'),
+]
+COMPROBACION_EXTERIOR_GRADO_A = [(90, '90.3'), (110, '110.4'), (160, '160.5'), (225, '225.7'),
+                                 (315, '316.0'), (400, '401.2'), (630, '631.9')]
 
 
 def redondear_como(x, impreso):
@@ -222,11 +400,23 @@ def comprobar():
         mu = viscosidad_dinamica(mpf(str(T)), rho) / MU_ESTRELLA
         if mpf(redondear_como(mu, impreso)) != mpf(impreso):
             fallos.append(f'R12-08 μ({T} K, {rho} kg/m³) = {mp.nstr(mu, 12)}, printed {impreso}')
-    calculados = {(m, dn, pn): e for m, dn, pn, e in tubos()}
-    for material, dn, pn, impreso in COMPROBACION_TUBOS:
-        e = calculados.get((material, dn, pn))
+    filas = {(m, dn, c): (od, hod, e, he) for m, dn, c, od, hod, e, he, _ in tubos()}
+    for material, dn, c, impreso in COMPROBACION_TUBOS:
+        e = filas.get((material, dn, c), (None,) * 4)[2]
         if e is None or mpf(e) / 10 != mpf(impreso):
-            fallos.append(f'{material} {dn} PN {pn / 10:g}: e = {e} tenths, printed {impreso}')
+            fallos.append(f'{material} {dn} PN {c / 10:g}: e = {e} tenths, printed {impreso}')
+    for material, dn, c, exterior, espesor in COMPROBACION_HOLGURAS:
+        od, hod, e, he = filas.get((material, dn, c), (0, 0, 0, 0))
+        if mpf(od * 10 + hod) / 10 != mpf(exterior) or mpf(e + he) / 10 != mpf(espesor):
+            fallos.append(f'{material} {dn} PN {c / 10:g}: dem,max {od * 10 + hod}, e,max '
+                          f'{e + he} tenths, printed {exterior}, {espesor}')
+    for dn, impreso in COMPROBACION_EXTERIOR_GRADO_A:
+        if mpf(dn * 10 + holgura_exterior_grado_a(dn)) / 10 != mpf(impreso):
+            fallos.append(f'grade A dem,max of {dn}: printed {impreso}')
+    # Each (material, DN, class) once.
+    todas = [(m, dn, c) for m, dn, c, *_ in tubos()]
+    if len(todas) != len(set(todas)):
+        fallos.append('a (material, DN, class) repeats')
     return fallos
 
 
@@ -237,7 +427,7 @@ def escribir(salida):
     w('// Generated by tools/generar_tablas_agua_tubos.py: do not edit; rerun it instead.\n')
     w('#pragma once\n\n')
     w('// clang-format off\n')
-    w('#include "tablas/TubosPlasticos.h"\n#include "tablas/ViscosidadAgua.h"\n\n')
+    w('#include "tablas/TubosComerciales.h"\n#include "tablas/ViscosidadAgua.h"\n\n')
     w('namespace tramo::calculadas {\n\n')
     w('// ν = μ/ρ at 101 325 Pa: μ by IAPWS R12-08 (μ2 = 1), ρ by IAPWS-IF97 region 1.\n')
     w('inline constexpr ViscosidadAgua Viscosidad[] = {\n')
@@ -246,13 +436,14 @@ def escribir(salida):
     w('};\n\n')
     w('// Walls by ISO 4065: e = dn/(2S+1), S exact, to hundredths and then up to tenths.\n')
     w('inline constexpr MaterialTubo Materiales[] = {\n')
-    for material, norma, *_ in MATERIALES:
-        w(f'    {{"{material}", "{norma}"}},\n')
+    for material, norma, clase, *_ in MATERIALES:
+        w(f'    {{"{material}", "{norma}", "{clase}"}},\n')
     w('};\n\n')
-    w('// Material, DN [mm], PN [hundredths of MPa], e [tenths of mm].\n')
-    w('inline constexpr TuboPlastico Tubos[] = {\n')
-    for material, dn, pn, e in tubos():
-        w(f'    {{"{material}", {dn}, {pn}, {e}}},\n')
+    w('// Material, DN [mm], class [hundredths of MPa], OD [mm], its tolerance above [tenths of mm],\n'
+      '// e and its tolerance above [tenths of mm], lining [tenths of mm].\n')
+    w('inline constexpr TuboComercial Tubos[] = {\n')
+    for fila in tubos():
+        w('    {"' + fila[0] + '", ' + ', '.join(str(x) for x in fila[1:]) + '},\n')
     w('};\n\n}  // namespace tramo::calculadas\n')
     w('// clang-format on\n')
 
@@ -264,8 +455,10 @@ def main():
     if fallos:
         return 1
     if sys.argv[1:] == ['--comprobar']:
-        print(f'{len(COMPROBACION_IF97)} IF97, {len(COMPROBACION_VISCOSIDAD)} viscosity and '
-              f'{len(COMPROBACION_TUBOS)} pipe check values agree')
+        print(f'{len(COMPROBACION_IF97)} IF97, {len(COMPROBACION_VISCOSIDAD)} viscosity, '
+              f'{len(COMPROBACION_TUBOS)} pipe wall and '
+              f'{len(COMPROBACION_HOLGURAS) + len(COMPROBACION_EXTERIOR_GRADO_A)} tolerance '
+              'check values agree')
         return 0
     if sys.argv[1:2] == ['--comparar']:
         salida = io.StringIO()

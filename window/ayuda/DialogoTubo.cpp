@@ -29,32 +29,38 @@ DialogoTubo::DialogoTubo(QWidget* parent) : QDialog(parent) {
   clase_ = new QComboBox;
   clase_->setObjectName("clase");
   norma_ = new QLabel;
+  norma_->setWordWrap(true);
+  exterior_ = new QLabel;
   pared_ = new QLabel;
+  revestimiento_ = new QLabel;
   // Read, not typed: it is the table's, and it takes the focus so that a reader can hear it.
   interior_ = new QLineEdit;
   interior_->setObjectName("interior");
   interior_->setReadOnly(true);
 
-  auto* formulario = new QFormLayout;
-  formulario->addRow("&Material:", material_);
-  formulario->addRow("", norma_);
-  formulario->addRow("Diámetro &nominal (exterior), en mm:", diametro_);
-  formulario->addRow("&Clase, en MPa:", clase_);
-  formulario->addRow("Espesor de la pared, en mm:", pared_);
-  formulario->addRow("Diámetro &interior, en mm:", interior_);
+  formulario_ = new QFormLayout;
+  formulario_->addRow("&Material:", material_);
+  formulario_->addRow("", norma_);
+  formulario_->addRow("Diámetro &nominal, DN:", diametro_);
+  formulario_->addRow("&Clase, en MPa:", clase_);
+  formulario_->addRow("Diámetro exterior, en mm:", exterior_);
+  formulario_->addRow("Espesor nominal de la pared, en mm:", pared_);
+  formulario_->addRow("Revestimiento de mortero, en mm:", revestimiento_);
+  formulario_->addRow("Diámetro &interior medio, en mm:", interior_);
   material_->setAccessibleName("Material");
-  diametro_->setAccessibleName("Diámetro nominal, exterior, en milímetros");
+  diametro_->setAccessibleName("Diámetro nominal");
   clase_->setAccessibleName("Clase, en megapascales");
-  interior_->setAccessibleName("Diámetro interior, en milímetros");
+  interior_->setAccessibleName("Diámetro interior medio, en milímetros");
 
   auto* nota = new QLabel(
-      "El cálculo toma el diámetro interior: «Aceptar» lo escribe en la casilla del diámetro.");
+      "El cálculo toma el diámetro interior medio: el exterior medio menos dos veces la pared "
+      "media y el revestimiento. «Aceptar» lo escribe en la casilla del diámetro.");
   nota->setWordWrap(true);
 
   auto* botones = BotonesAceptarCancelar(this);
 
   auto* todo = new QVBoxLayout(this);
-  todo->addLayout(formulario);
+  todo->addLayout(formulario_);
   todo->addWidget(nota);
   todo->addWidget(botones);
   anuncio_ = new Anuncio(this);
@@ -67,11 +73,11 @@ DialogoTubo::DialogoTubo(QWidget* parent) : QDialog(parent) {
   material_->setFocus();
 }
 
-std::vector<const TuboPlastico*> DialogoTubo::Filas(bool soloDiametro) const {
-  std::vector<const TuboPlastico*> filas;
+std::vector<const TuboComercial*> DialogoTubo::Filas(bool soloDiametro) const {
+  std::vector<const TuboComercial*> filas;
   const QString material = material_->currentText();
   const int diametro = diametro_->currentData().toInt();
-  for (const TuboPlastico& tubo : TablaTubosPlasticos()) {
+  for (const TuboComercial& tubo : TablaTubos()) {
     if (Texto(tubo.Material) == material && (!soloDiametro || tubo.DiametroNominal == diametro))
       filas.push_back(&tubo);
   }
@@ -85,7 +91,7 @@ void DialogoTubo::LlenarDiametros() {
   }
   const QSignalBlocker sinAvisos(diametro_);
   diametro_->clear();
-  for (const TuboPlastico* tubo : Filas(false)) {
+  for (const TuboComercial* tubo : Filas(false)) {
     if (diametro_->findData(tubo->DiametroNominal) < 0)
       diametro_->addItem(QString::number(tubo->DiametroNominal), tubo->DiametroNominal);
   }
@@ -94,29 +100,36 @@ void DialogoTubo::LlenarDiametros() {
 
 void DialogoTubo::LlenarClases() {
   const QSignalBlocker sinAvisos(clase_);
-  const QString antes = clase_->currentText();
+  const QVariant antes = clase_->currentData();
   clase_->clear();
-  for (const TuboPlastico* tubo : Filas(true)) {
-    clase_->addItem(ConMarcaDecimal(TextoPresionMPa(tubo->PresionCentesimasMPa), this),
-                    tubo->PresionCentesimasMPa);
+  for (const TuboComercial* tubo : Filas(true)) {
+    // "1 (PN 10)": the MPa first, so that typing the class's figure finds it.
+    clase_->addItem(ConMarcaDecimal(TextoPresionMPa(tubo->ClaseCentesimasMPa), this) + " (" +
+                        ConMarcaDecimal(TextoClase(*tubo), this) + ")",
+                    tubo->ClaseCentesimasMPa);
   }
   // The class chosen stays where the new diameter has it.
-  if (const int i = clase_->findText(antes); i >= 0)
+  if (const int i = clase_->findData(antes); i >= 0)
     clase_->setCurrentIndex(i);
   MostrarInterior();
 }
 
 void DialogoTubo::MostrarInterior() {
-  for (const TuboPlastico* tubo : Filas(true)) {
-    if (tubo->PresionCentesimasMPa == clase_->currentData().toInt()) {
+  for (const TuboComercial* tubo : Filas(true)) {
+    if (tubo->ClaseCentesimasMPa == clase_->currentData().toInt()) {
+      exterior_->setText(QString::number(tubo->DiametroExterior));
       pared_->setText(ConMarcaDecimal(TextoDecimas(tubo->EspesorDecimas), this));
+      revestimiento_->setText(ConMarcaDecimal(TextoDecimas(tubo->RevestimientoDecimas), this));
+      formulario_->setRowVisible(revestimiento_, tubo->RevestimientoDecimas > 0);
       escrito_ = QString::fromStdString(TextoDiametroInterior(*tubo));
       interior_->setText(ConMarcaDecimal(TextoDiametroInterior(*tubo), this));
-      anuncio_->Decir(QString("Diámetro interior %1 milímetros").arg(interior_->text()));
+      anuncio_->Decir(QString("Diámetro interior medio %1 milímetros").arg(interior_->text()));
       return;
     }
   }
+  exterior_->clear();
   pared_->clear();
+  revestimiento_->clear();
   interior_->clear();
   escrito_.clear();
 }

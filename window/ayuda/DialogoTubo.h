@@ -2,19 +2,20 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <vector>
 
-#include "tablas/TubosPlasticos.h"
+#include "tablas/TubosComerciales.h"
 #include "window/accesible/Anuncio.h"
 
 namespace tramo {
 
-// "Tubo comercial…": a plastic pressure pipe chosen by material, nominal diameter and class,
-// and the bore that the calculation takes as the diameter. Accepted, DiametroInterior() is what
-// goes into the diameter box.
+// "Tubo comercial…": a pressure pipe chosen by material, nominal diameter and class, what its
+// standard prints of it, and the bore that the calculation takes as the diameter. Accepted,
+// DiametroInterior() is what goes into the diameter box.
 class DialogoTubo : public QDialog {
  public:
   explicit DialogoTubo(QWidget* parent);
@@ -30,16 +31,19 @@ class DialogoTubo : public QDialog {
   void MostrarInterior();
 
   // The rows of the table for the material and diameter chosen, in its order.
-  std::vector<const TuboPlastico*> Filas(bool soloDiametro) const;
+  std::vector<const TuboComercial*> Filas(bool soloDiametro) const;
 
   QComboBox* material_;
   QComboBox* diametro_;
   QComboBox* clase_;
   QLabel* norma_;
+  QFormLayout* formulario_;
+  QLabel* exterior_;
   QLabel* pared_;
-  QLineEdit* interior_;  // the bore, with the decimal mark of the region
-  QString escrito_;      // the bore, written with the point as typed values are
-  Anuncio* anuncio_;     // the bore, said to a screen reader as a choice changes it
+  QLabel* revestimiento_;  // its row shown only for a lined pipe
+  QLineEdit* interior_;    // the bore, with the decimal mark of the region
+  QString escrito_;        // the bore, written with the point as typed values are
+  Anuncio* anuncio_;       // the bore, said to a screen reader as a choice changes it
 };
 
 }  // namespace tramo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// Commercial pressure pipes, plastic and ductile iron: for every size and class, what the
+// standard prints (outside diameter and its tolerance, wall and its tolerance, lining), and the
+// bore the calculation takes from them.
+//
+// The bore is the mean bore of a pipe made to the standard, the one the water sees:
+//   d = (OD + hOD/2) − 2·(e + he/2) − 2·r
+// OD the outside diameter and e the wall as printed, hOD and he their printed tolerances above
+// them, r the cement-mortar lining. Plastics print the least mean OD (their DN) and the least
+// wall, with the band above: the mean of each band is the middle. Ductile iron prints a nominal
+// OD and wall, the middle already (hOD = he = 0), and its lining's nominal thickness.
+
+namespace tramo {
+
+struct TuboComercial {
+  std::string_view Material;   // one of MaterialesTubo()
+  int DiametroNominal;         // DN: plastics' is the outside diameter, iron's a size [mm]
+  int ClaseCentesimasMPa;      // PN or C in hundredths of MPa: PN 10 is 100, C40 is 400
+  int DiametroExterior;        // OD as printed [mm]
+  int HolguraExteriorDecimas;  // hOD: the mean OD's tolerance above OD [tenths of mm]
+  int EspesorDecimas;          // e: the wall as printed [tenths of mm]
+  int HolguraEspesorDecimas;   // he: the wall's tolerance above e [tenths of mm]
+  int RevestimientoDecimas;    // r: the cement-mortar lining, 0 for plastics [tenths of mm]
+};
+
+// A material, the standard its rows follow, and how that standard names a class: "PN" (PN 10,
+// in bar) or "C" (C40, in bar).
+struct MaterialTubo {
+  std::string_view Material;
+  std::string_view Norma;
+  std::string_view Clase;
+};
+std::span<const MaterialTubo> MaterialesTubo();
+
+// Every row: by material in the order of MaterialesTubo(), then DN rising, then class rising.
+std::span<const TuboComercial> TablaTubos();
+
+// The bore d in hundredths of mm: the formula above, in whole numbers.
+int DiametroInteriorCentesimas(const TuboComercial& tubo);
+
+// The bore [mm] written as a typed value is: "101.05", "100" (never trailing zeros).
+std::string TextoDiametroInterior(const TuboComercial& tubo);
+
+// Tenths written the same way: the wall (42 → "4.2").
+std::string TextoDecimas(int decimas);
+
+// The class in MPa as typed values are written: 100 → "1", 125 → "1.25", 60 → "0.6".
+std::string TextoPresionMPa(int centesimasMPa);
+
+// The class as the material's standard names it: "PN 10", "PN 12.5", "C40".
+std::string TextoClase(const TuboComercial& tubo);
+
+}  // namespace tramo
