@@ -9,7 +9,7 @@
 #include "orden/InformeFallo.h"
 #include "orden/OrdenCalcular.h"
 #include "orden/TextoNumero.h"
-#include "tablas/TubosPlasticos.h"
+#include "tablas/TubosComerciales.h"
 
 namespace tramo {
 
@@ -87,7 +87,7 @@ std::vector<Limite> LeerLimites(const LimitesEleccion& limites, std::string_view
 }
 
 // One size through CALCULAR; where it fails, `informe` takes the report the window would show.
-FilaEleccion Calcular(const TextosSeccion& seccion, const TuboPlastico& tubo,
+FilaEleccion Calcular(const TextosSeccion& seccion, const TuboComercial& tubo,
                       std::string_view marcaDecimal, TextoInforme& informe) {
   FilaEleccion fila;
   fila.DiametroNominal = tubo.DiametroNominal;
@@ -170,8 +170,8 @@ Eleccion ElegirTubo(const TextosSeccion& seccion, std::string_view material,
   const std::vector<Limite> leidos = LeerLimites(limites, marcaDecimal);
   Eleccion eleccion;
   TextoInforme primerFallo, informe;
-  for (const TuboPlastico& tubo : TablaTubosPlasticos()) {
-    if (tubo.Material != material || tubo.PresionCentesimasMPa != presionCentesimasMPa)
+  for (const TuboComercial& tubo : TablaTubos()) {
+    if (tubo.Material != material || tubo.ClaseCentesimasMPa != presionCentesimasMPa)
       continue;
     FilaEleccion fila = Calcular(seccion, tubo, marcaDecimal, informe);
     if (!fila.Calculada && primerFallo.Mensaje.empty())

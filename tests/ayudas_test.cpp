@@ -479,10 +479,10 @@ void AyudasTest::elegirTuberia_data() {
   QTest::addColumn<bool>("aceptar");
   QTest::addColumn<QString>("menor");  // the bore of the smallest PVC-U PN 10 within HT 3 m
   const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
-  // 20 l/s over 1000 m, Km 5: DN 160 loses 7.99 m, DN 200 (bore 184.6 mm) 2.75 m.
-  QTest::newRow("aceptar") << c << "20" << true << "184.6";
-  QTest::newRow("aceptar, es") << es << "20,0" << true << "184,6";
-  QTest::newRow("escape") << c << "20" << false << "184.6";
+  // 20 l/s over 1000 m, Km 5: DN 180 loses 4.62 m, DN 200 (mean bore 183.9 mm) 2.8 m.
+  QTest::newRow("aceptar") << c << "20" << true << "183.9";
+  QTest::newRow("aceptar, es") << es << "20,0" << true << "183,9";
+  QTest::newRow("escape") << c << "20" << false << "183.9";
 }
 
 // A pipe chosen from the keyboard by the head the section may lose: the smallest size within it
@@ -531,7 +531,7 @@ void AyudasTest::elegirTuberia() {
   QCOMPARE(elegidaAntes, menor);
   QCOMPARE(cumple, "Cumple");
   QCOMPARE(cabecera, "Pérdida total, en metros");
-  QCOMPARE(celda, region == QLocale::c() ? "2.75" : "2,75");
+  QCOMPARE(celda, region == QLocale::c() ? "2.8" : "2,8");
   QCOMPARE(elegidaDespues, siguiente);
   if (aceptar)
     otras.replaceInStrings(QRegularExpression("^txtDiamComerc=.*"), "txtDiamComerc=" + siguiente);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,14 @@ std::array<std::string, 4> PulsarCalcular(const TextosSeccion& s, const std::str
   return {v.Texto(), hf.Texto(), hm.Texto(), ht.Texto()};
 }
 
+const FilaEleccion& Fila(const Eleccion& e, int dn) {
+  for (const FilaEleccion& fila : e.Filas) {
+    if (fila.DiametroNominal == dn)
+      return fila;
+  }
+  throw std::out_of_range("no DN " + std::to_string(dn));
+}
+
 int DnMenor(const Eleccion& e) {
   return e.Menor ? e.Filas[*e.Menor].DiametroNominal : 0;
 }
@@ -60,19 +69,19 @@ TEST(ElegirTubo, CadaFilaEsLoQueCalcularMuestraConSuDiametro) {
                 PulsarCalcular(Conduccion, fila.Interior, marca));
     }
   }
-  // The texts under the comma are the table's with the comma: DN 110 PN 10 has a 4.2 mm wall.
+  // The texts under the comma are the table's with the comma: DN 110 PN 10 prints a 4.2 mm wall,
+  // and its mean bore is 101.1 mm.
   const Eleccion coma = ElegirTubo(Conduccion, "PVC-U", 100, {}, ",");
-  EXPECT_EQ(coma.Filas[3].DiametroNominal, 110);
-  EXPECT_EQ(coma.Filas[3].Espesor, "4,2");
-  EXPECT_EQ(coma.Filas[3].Interior, "101,6");
+  EXPECT_EQ(Fila(coma, 110).Espesor, "4,2");
+  EXPECT_EQ(Fila(coma, 110).Interior, "101,1");
 }
 
 // The smallest row that holds HT ≤ 2 m is the first whose shown HT is at most 2, and the size
 // just below it loses more.
 TEST(ElegirTubo, LaMenorQueCumpleEsLaPrimeraQueNoPierdeMasQueElLimite) {
   const Eleccion ejemplo = ElegirTubo(Ejemplo, "PVC-U", 100, {"2", "", ""}, ".");
-  EXPECT_EQ(DnMenor(ejemplo), 63);  // the smallest PVC-U loses centimetres at 1 l/s
-  EXPECT_EQ(ejemplo.Resumen, "La menor que cumple: DN 63, diámetro interior 57 mm.");
+  EXPECT_EQ(DnMenor(ejemplo), 32);  // 28.55 mm, against the 25 mm that loses 2.2 m
+  EXPECT_EQ(ejemplo.Resumen, "La menor que cumple: DN 32, diámetro interior 28.55 mm.");
 
   const Eleccion e = ElegirTubo(Conduccion, "PVC-U", 100, {"2", "", ""}, ".");
   ASSERT_TRUE(e.Menor);
@@ -121,30 +130,30 @@ INSTANTIATE_TEST_SUITE_P(
             Conduccion,
             {},
             ".",
-            63,
-            "Sin límites: cumplen todos los tamaños calculados. La menor que cumple: DN 63, "
-            "diámetro interior 57 mm."},
+            32,
+            "Sin límites: cumplen todos los tamaños calculados. La menor que cumple: DN 32, "
+            "diámetro interior 28.55 mm."},
         CasoLimites{
             "en_blanco_no_limita",
             Conduccion,
             {" ", "\t", ""},
             ",",
-            63,
-            "Sin límites: cumplen todos los tamaños calculados. La menor que cumple: DN 63, "
-            "diámetro interior 57 mm."},
-        // At 20 l/s V falls below 2 m/s between DN 110 (2.47) and DN 125.
+            32,
+            "Sin límites: cumplen todos los tamaños calculados. La menor que cumple: DN 32, "
+            "diámetro interior 28,55 mm."},
+        // At 20 l/s V falls below 2 m/s between DN 110 (2.49) and DN 125 (1.93).
         CasoLimites{"velocidad_maxima",
                     Conduccion,
                     {"", "", "2"},
                     ".",
                     125,
-                    "La menor que cumple: DN 125, diámetro interior 115.4 mm."},
+                    "La menor que cumple: DN 125, diámetro interior 114.9 mm."},
         CasoLimites{"velocidad_maxima_con_coma",
                     Conduccion,
                     {"", "", "2,0"},
                     ",",
                     125,
-                    "La menor que cumple: DN 125, diámetro interior 115,4 mm."},
+                    "La menor que cumple: DN 125, diámetro interior 114,9 mm."},
         CasoLimites{"ninguno_pierde_tan_poco",
                     Conduccion,
                     {"0.001", "", ""},
@@ -196,7 +205,7 @@ TEST(ElegirTubo, UnaFilaQueFallaDiceSuFalloEnSusCeldas) {
             "Ningún tamaño se pudo calcular. No se pudo calcular el tramo: División por cero al "
             "calcular la pérdida por fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), "
             "el coeficiente de rugosidad (1,5E-06 m), la longitud (0 m), el caudal (1 l/s) y el "
-            "diámetro (57 mm).");
+            "diámetro (28,55 mm).");
   EXPECT_EQ(tramo::TextoCumple(fila), "No cumple");
 }
 
@@ -210,8 +219,8 @@ TEST(ElegirTubo, SinTubosDeEsaClase) {
 TEST(ElegirTubo, FilaHabladaYAvisoHabladoDicenLasUnidades) {
   const Eleccion e = ElegirTubo(Conduccion, "PVC-U", 100, {"0", "", ""}, ",");
   EXPECT_EQ(e.ResumenHablado, "Ningún tamaño cumple la pérdida total de 0 metros como máximo.");
-  const FilaEleccion& fila = e.Filas[3];
-  EXPECT_EQ(tramo::FilaHablada(fila), "DN 110, diámetro interior 101,6 milímetros, pérdida total " +
+  const FilaEleccion& fila = Fila(e, 110);
+  EXPECT_EQ(tramo::FilaHablada(fila), "DN 110, diámetro interior 101,1 milímetros, pérdida total " +
                                           fila.PerdTotal + " metros, no cumple");
 }
 

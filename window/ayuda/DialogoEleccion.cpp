@@ -5,12 +5,12 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <cmath>
-#include <set>
+#include <map>
 #include <utility>
 
 #include "orden/DescripcionCajas.h"
 #include "orden/TextoNumero.h"
-#include "tablas/TubosPlasticos.h"
+#include "tablas/TubosComerciales.h"
 #include "window/MarcaDecimal.h"
 #include "window/ayuda/BotonesDialogo.h"
 #include "window/ayuda/TextoConMarca.h"
@@ -75,7 +75,7 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
     material_->addItem(Texto(m.Material));
   clase_ = new QComboBox;
   clase_->setObjectName("clase");
-  clase_->setAccessibleName("Clase, en megapascales");
+  clase_->setAccessibleName("Clase");
 
   perdTotalMaxima_ = CajaLimite("perdTotalMaxima", "Pérdida total como máximo, en metros");
   velocMinima_ = CajaLimite("velocMinima", "Velocidad como mínimo, en metros por segundo");
@@ -83,7 +83,7 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
 
   auto* formulario = new QFormLayout;
   formulario->addRow("&Material:", material_);
-  formulario->addRow("&Clase, en MPa:", clase_);
+  formulario->addRow("&Clase:", clase_);
   formulario->addRow("&Pérdida total HT como máximo [m]:", perdTotalMaxima_);
   formulario->addRow("Velocidad como mí&nimo [m/s]:", velocMinima_);
   formulario->addRow("Velocidad como má&ximo [m/s]:", velocMaxima_);
@@ -144,13 +144,14 @@ void DialogoEleccion::LlenarClases() {
   const QSignalBlocker sinAvisos(clase_);
   const int antes = clase_->count() > 0 ? clase_->currentData().toInt() : claseVentana_;
   clase_->clear();
-  std::set<int> clases;
-  for (const TuboPlastico& tubo : TablaTubosPlasticos()) {
+  // Named as the material's standard names them ("PN 10", "C40"), in rising order.
+  std::map<int, std::string> clases;
+  for (const TuboComercial& tubo : TablaTubos()) {
     if (Texto(tubo.Material) == material_->currentText())
-      clases.insert(tubo.PresionCentesimasMPa);
+      clases.emplace(tubo.ClaseCentesimasMPa, TextoClase(tubo));
   }
-  for (int c : clases)
-    clase_->addItem(ConMarcaDecimal(TextoPresionMPa(c), this), c);
+  for (const auto& [centesimas, nombre] : clases)
+    clase_->addItem(ConMarcaDecimal(nombre, this), centesimas);
   // The class chosen before, or the window's; else PN 10, the commonest for mains.
   for (int buscada : {antes, 100}) {
     if (const int i = clase_->findData(buscada); i >= 0) {
