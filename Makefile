@@ -82,8 +82,9 @@ WASM_GTEST := $(WASM)/googletest
 # The page's own files: those at the top of web/ (its subfolders hold sources, not the page);
 # the calculator's icon, the app's in the manifest, comes from packaging/.
 WEB_PAGINA = $(wildcard $(addprefix web/*.,html css js webmanifest json svg png ico))
-# All of build/web together, uncompressed, at most.
-WEB_TOPE_BYTES := 204800
+# All of build/web together, uncompressed, at most: 250 KB since the pipe table came to the page
+# with Elegir tubería (about 60 KB of nucleo.js).
+WEB_TOPE_BYTES := 256000
 
 # What cross-builds Debian's qt6-base source for Windows (packaging/windows/construir_qt.sh).
 QT_MINGW_PACKAGES := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build \

@@ -7,7 +7,7 @@
 
 const ALMACEN = 'perdidas-tramo';
 const ARCHIVOS = [
-  './', 'index.html', 'estilo.css', 'pagina.js', 'nucleo.js', 'manifiesto.webmanifest',
+  './', 'index.html', 'estilo.css', 'pagina.js', 'elegir.js', 'nucleo.js', 'manifiesto.webmanifest',
   'perdidas-tramo.svg'
 ];
 
