@@ -1,5 +1,6 @@
 #include "tablas/ViscosidadAgua.h"
 
+#include "orden/DescripcionCajas.h"
 #include "tablas/TablasCalculadas.h"
 
 namespace tramo {
@@ -22,6 +23,8 @@ std::string EntradaViscosidad(const ViscosidadAgua& fila, std::string_view marca
     else
       entrada += c;
   }
+  entrada += ' ';
+  entrada += DescripcionDe(Parte::txtViscCinem)->UnidadCaja.Palabras;
   return entrada;
 }
 

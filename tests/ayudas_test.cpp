@@ -173,8 +173,11 @@ QString CuentasEscritas(const QList<int>& cuentas) {
   return QString("%1×%2").arg(cuentas.value(0)).arg(cuentas.value(1));
 }
 
+// The sum shown, which its caption comes before in the same label, for a reader to hear both.
 QString Suma(const QDialog& dialogo) {
-  return dialogo.findChild<QLabel*>("suma")->text();
+  const QString texto = dialogo.findChild<QLabel*>("suma")->text();
+  const QString rotulo = "Suma de los K (Km): ";
+  return texto.startsWith(rotulo) ? texto.mid(rotulo.size()) : "sin rótulo: " + texto;
 }
 
 }  // namespace
@@ -319,7 +322,7 @@ void AyudasTest::valorDelMenu_data() {
   QTest::newRow("galvanizado, es")  << es << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica" << "Hierro galvanizado, nuevo: 0,15 mm"      << "1.5E-04";
   QTest::newRow("madera, la última") << c << "txtCoefRugos" << "Menú"      << "Rugosidad típica" << "Madera, duelas: 0.5 mm"                  << "5E-04";
   QTest::newRow("agua a 0 °C")      << c  << "txtViscCinem" << "Mayús+F10" << "Agua a…"          << "0 °C: 1.792E-06"                         << "1.792E-06";
-  QTest::newRow("agua a 20 °C, es") << es << "txtViscCinem" << "Menú"      << "Agua a…"          << "20 °C: 1,003E-06"                        << "1.003E-06";
+  QTest::newRow("agua a 20 °C, es") << es << "txtViscCinem" << "Menú"      << "Agua a…"          << "20 °C: 1,003E-06 metros cuadrados por segundo" << "1.003E-06";
   QTest::newRow("agua a 90 °C")     << c  << "txtViscCinem" << "Menú"      << "Agua a…"          << "90 °C: 3.255E-07"                        << "3.255E-07";
   // clang-format on
 }
@@ -397,7 +400,7 @@ void AyudasTest::accesoriosEnKm() {
     teclas(Qt::Key_Tab, 2);  // Válvula de globo, abierta
     teclas(Qt::Key_Up, 1);
     teclas(Qt::Key_Down, 1);
-    vistaDialogo = dialogo->findChild<QLabel*>("suma")->text();
+    vistaDialogo = Suma(*dialogo);
     teclas(aceptar ? Qt::Key_Return : Qt::Key_Escape, 1);
   });
   AbrirMenu(caja, "Menú");
@@ -531,7 +534,7 @@ void AyudasTest::elegirTuberia() {
   QCOMPARE(elegidaAntes, menor);
   QCOMPARE(cumple, "Cumple");
   QCOMPARE(cabecera, "Pérdida total, en metros");
-  QCOMPARE(celda, region == QLocale::c() ? "2.8" : "2,8");
+  QCOMPARE(celda, region == QLocale::c() ? "pérdida total 2.8 metros" : "pérdida total 2,8 metros");
   QCOMPARE(elegidaDespues, siguiente);
   if (aceptar)
     otras.replaceInStrings(QRegularExpression("^txtDiamComerc=.*"), "txtDiamComerc=" + siguiente);

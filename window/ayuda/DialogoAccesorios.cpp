@@ -50,7 +50,8 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
   }
 
   auto* pie = new QHBoxLayout;
-  pie->addWidget(new QLabel("Suma de los K (Km):"));
+  // The caption and the sum in one label, so that a reader hears them together, the sum
+  // included, as soon as the dialog opens.
   sumaVista_ = new QLabel;
   sumaVista_->setObjectName("suma");
   pie->addWidget(sumaVista_);
@@ -75,8 +76,9 @@ void DialogoAccesorios::Recalcular() {
   for (const QSpinBox* cuenta : cuentas_)
     cuentas << cuenta->value();
   suma_ = sumar_(cuentas);
-  sumaVista_->setText(ConMarcaDecimal(suma_.toStdString(), this));
-  anuncio_->Decir(QString("Suma %1").arg(sumaVista_->text()));
+  const QString suma = ConMarcaDecimal(suma_.toStdString(), this);
+  sumaVista_->setText("Suma de los K (Km): " + suma);
+  anuncio_->Decir(QString("Suma %1").arg(suma));
 }
 
 // Without a window manager a new window does not get the keyboard by itself.

@@ -23,10 +23,13 @@ QString Texto(std::string_view texto) {
   return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
 }
 
-// The table's columns: the header shown, and the one a screen reader says with each cell.
+// The table's columns: the header shown, the one a screen reader says, and what it says before
+// and after each cell's value, so that a row read whole says what each figure is.
 struct Columna {
   QString titulo;
   QString hablado;
+  QString antes;
+  QString despues;
   std::string FilaEleccion::*texto;  // nullptr: DN and the mark are not texts of the row
 };
 
@@ -34,16 +37,31 @@ QString Hablado(Parte parte) {
   return Texto(DescripcionDe(parte)->Hablado);
 }
 
+// "pérdida total" and " metros" for the box that plays `parte`.
+QString Antes(Parte parte) {
+  const std::string_view sustantivo = DescripcionDe(parte)->Sustantivo;
+  return Texto(sustantivo.substr(sustantivo.find(' ') + 1)) + " ";
+}
+QString Despues(Parte parte) {
+  return " " + Texto(DescripcionDe(parte)->UnidadCaja.Palabras);
+}
+
 const std::vector<Columna>& Columnas() {
+  const QString milimetros = Despues(Parte::txtDiamComerc);
   static const std::vector<Columna> columnas{
-      {"DN", "DN", nullptr},
-      {"Espesor\n[mm]", "Espesor, en milímetros", &FilaEleccion::Espesor},
-      {"Diámetro\ninterior [mm]", "Diámetro interior, en milímetros", &FilaEleccion::Interior},
-      {"V\n[m/s]", Hablado(Parte::TXT_Veloc), &FilaEleccion::Veloc},
-      {"hf\n[m]", Hablado(Parte::TXT_PerdFricc), &FilaEleccion::PerdFricc},
-      {"hm\n[m]", Hablado(Parte::TXT_PerdMenores), &FilaEleccion::PerdMenores},
-      {"HT\n[m]", Hablado(Parte::TXT_PerdTotal), &FilaEleccion::PerdTotal},
-      {"Cumple", "Cumple los límites", nullptr},
+      {"DN", "DN", "DN ", "", nullptr},
+      {"Espesor\n[mm]", "Espesor, en milímetros", "espesor ", milimetros, &FilaEleccion::Espesor},
+      {"Diámetro\ninterior [mm]", "Diámetro interior, en milímetros", "diámetro interior ",
+       milimetros, &FilaEleccion::Interior},
+      {"V\n[m/s]", Hablado(Parte::TXT_Veloc), Antes(Parte::TXT_Veloc), Despues(Parte::TXT_Veloc),
+       &FilaEleccion::Veloc},
+      {"hf\n[m]", Hablado(Parte::TXT_PerdFricc), Antes(Parte::TXT_PerdFricc),
+       Despues(Parte::TXT_PerdFricc), &FilaEleccion::PerdFricc},
+      {"hm\n[m]", Hablado(Parte::TXT_PerdMenores), Antes(Parte::TXT_PerdMenores),
+       Despues(Parte::TXT_PerdMenores), &FilaEleccion::PerdMenores},
+      {"HT\n[m]", Hablado(Parte::TXT_PerdTotal), Antes(Parte::TXT_PerdTotal),
+       Despues(Parte::TXT_PerdTotal), &FilaEleccion::PerdTotal},
+      {"Cumple", "Cumple los límites", "", "", nullptr},
   };
   return columnas;
 }
@@ -96,6 +114,7 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
   tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabla_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
   tabla_->verticalHeader()->hide();
+  tabla_->installEventFilter(this);
   for (int c = 0; c < int(Columnas().size()); ++c) {
     auto* cabecera = new QTableWidgetItem(Columnas()[c].titulo);
     cabecera->setData(Qt::AccessibleTextRole, Columnas()[c].hablado);
@@ -179,6 +198,10 @@ void DialogoEleccion::Actualizar() {
                       : c == ColumnaCumple ? Texto(TextoCumple(fila))
                                            : QString::number(fila.DiametroNominal);
       auto* celda = new QTableWidgetItem(texto);
+      // Heard with what it is; a failure's kind has no unit.
+      const bool conUnidad = !texto.isEmpty() && (texto[0].isDigit() || texto[0] == '-');
+      celda->setData(Qt::AccessibleTextRole,
+                     columna.antes + texto + (conUnidad ? columna.despues : QString()));
       celda->setTextAlignment(c == ColumnaCumple || !fila.Calculada
                                   ? Qt::AlignLeft | Qt::AlignVCenter
                                   : Qt::AlignRight | Qt::AlignVCenter);
@@ -190,14 +213,40 @@ void DialogoEleccion::Actualizar() {
     }
   }
   if (eleccion_.Menor)
-    tabla_->selectRow(int(*eleccion_.Menor));
+    ElegirFila(int(*eleccion_.Menor));
   else if (tabla_->rowCount() > 0 && tabla_->selectedItems().isEmpty())
-    tabla_->selectRow(0);
-  if (tabla_->currentItem() != nullptr)
-    tabla_->scrollToItem(tabla_->currentItem());
+    ElegirFila(0);
 
   aviso_->setText(Texto(eleccion_.Resumen));
   decir_.start();
+}
+
+// Qt 6.4.2's QTableView tells a screen reader that the focus went to its new current cell even
+// when the table has not the focus (Orca 43 then reads a row while the user types a limit), and
+// tells it nothing when the table takes the focus (Orca says the table, not the row). So the row
+// chosen from elsewhere is only selected, and made current as the table takes the focus, which
+// Orca hears as the row. Seen with Qt 6.4.2 (Debian 12); it can go once the table's cell focus
+// follows the widget's (check with escuchar_con_orca).
+void DialogoEleccion::ElegirFila(int fila) {
+  if (tabla_->hasFocus()) {
+    tabla_->selectRow(fila);
+  } else {
+    tabla_->selectionModel()->select(
+        tabla_->model()->index(fila, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  tabla_->scrollTo(tabla_->model()->index(fila, 0));
+}
+
+bool DialogoEleccion::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == tabla_ && evento->type() == QEvent::FocusIn) {
+    const QModelIndexList filas = tabla_->selectionModel()->selectedRows();
+    if (!filas.isEmpty()) {
+      tabla_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+      tabla_->selectionModel()->setCurrentIndex(filas.first(), QItemSelectionModel::NoUpdate);
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
 }
 
 // What changed, said once typing pauses: the smallest row that meets the limits, or why none does.
@@ -206,9 +255,10 @@ void DialogoEleccion::DecirResultado() {
 }
 
 QString DialogoEleccion::DiametroInterior() const {
-  const int f = tabla_->currentRow();
-  if (f < 0 || f >= int(eleccion_.Filas.size()) || tabla_->selectedItems().isEmpty())
+  const QModelIndexList filas = tabla_->selectionModel()->selectedRows();
+  if (filas.isEmpty() || filas.first().row() >= int(eleccion_.Filas.size()))
     return {};
+  const int f = filas.first().row();
   return Texto(eleccion_.Filas[std::size_t(f)].Interior);
 }
 

@@ -26,11 +26,13 @@ class DialogoEleccion : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void LlenarClases();
   void Actualizar();
   void DecirResultado();
+  void ElegirFila(int fila);
 
   TextosSeccion seccion_;
   std::string marca_;
