@@ -30,13 +30,13 @@ inline constexpr ViscosidadAgua Viscosidad[] = {
     {90, "3.255E-07"},
 };
 
-// Walls by ISO 4065: e = dn/(2S+1), S exact, to hundredths and then up to tenths.
+// The materials, the standard each follows, and how it names a class.
 inline constexpr MaterialTubo Materiales[] = {
     {"PVC-U", "UNE-EN ISO 1452-2:2010 (EN ISO 1452-2:2009)", "PN"},
     {"PE 100", "UNE-EN 12201-2:2012+A1:2014 (EN 12201-2:2011+A1:2013; ISO 4427-2:2019)", "PN"},
     {"PE 80", "UNE-EN 12201-2:2012+A1:2014 (EN 12201-2:2011+A1:2013; ISO 4427-2:2019)", "PN"},
     {"PVC-O", "UNE-ISO 16422:2008, clase de material 500", "PN"},
-    {"Fundición dúctil", "UNE-EN 545:2011 (EN 545:2010), con revestimiento de mortero de cemento", "C"},
+    {"Fundición dúctil", "UNE-EN 545:2011 (EN 545:2010), revestida de mortero de cemento", "C"},
 };
 
 // Material, DN [mm], class [hundredths of MPa], OD [mm], its tolerance above [tenths of mm],

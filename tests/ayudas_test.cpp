@@ -313,14 +313,16 @@ void AyudasTest::valorDelMenu_data() {
   QTest::addColumn<QLocale>("region");
   QTest::addColumn<QString>("caja");
   QTest::addColumn<QString>("tecla");
-  QTest::addColumn<QString>("menu");
+  QTest::addColumn<QString>("menu");     // how each submenu on the way begins, split by "/"
   QTest::addColumn<QString>("entrada");  // how it begins
   QTest::addColumn<QString>("valor");
   const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
   // clang-format off
-  QTest::newRow("acero comercial")  << c  << "txtCoefRugos" << "Menú"      << "Rugosidad típica" << "Acero comercial, nuevo: 0.046 mm ± 30 %" << "4.6E-05";
-  QTest::newRow("galvanizado, es")  << es << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica" << "Hierro galvanizado, nuevo: 0,15 mm"      << "1.5E-04";
-  QTest::newRow("madera, la última") << c << "txtCoefRugos" << "Menú"      << "Rugosidad típica" << "Madera, duelas: 0.5 mm"                  << "5E-04";
+  QTest::newRow("acero comercial")  << c  << "txtCoefRugos" << "Menú"      << "Rugosidad típica/White" << "Acero comercial, nuevo: 0.046 mm ± 30 %" << "4.6E-05";
+  QTest::newRow("galvanizado, es")  << es << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica/White" << "Hierro galvanizado, nuevo: 0,15 mm"      << "1.5E-04";
+  QTest::newRow("madera, la última") << c << "txtCoefRugos" << "Menú"      << "Rugosidad típica/White" << "Madera, duelas: 0.5 mm"                  << "5E-04";
+  QTest::newRow("PVC-U con juntas, es") << es << "txtCoefRugos" << "Menú"  << "Rugosidad típica/HR Wallingford" << "PVC-U con junta elástica cada 6 a 9 m: 0,06 mm" << "6E-05";
+  QTest::newRow("cobre")            << c  << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica/Binder" << "Cobre estirado, nuevo: 0.0015 mm"      << "1.5E-06";
   QTest::newRow("agua a 0 °C")      << c  << "txtViscCinem" << "Mayús+F10" << "Agua a…"          << "0 °C: 1.792E-06"                         << "1.792E-06";
   QTest::newRow("agua a 20 °C, es") << es << "txtViscCinem" << "Menú"      << "Agua a…"          << "20 °C: 1,003E-06 metros cuadrados por segundo" << "1.003E-06";
   QTest::newRow("agua a 90 °C")     << c  << "txtViscCinem" << "Menú"      << "Agua a…"          << "90 °C: 3.255E-07"                        << "3.255E-07";
@@ -344,7 +346,8 @@ void AyudasTest::valorDelMenu() {
   const QString antes = dato->text();
   QStringList otras = v.Textos();
   AbrirMenu(dato, tecla);
-  QVERIFY(ElegirConTeclas(menu));
+  for (const QString& submenu : menu.split('/'))
+    QVERIFY2(ElegirConTeclas(submenu), qPrintable(submenu));
   const QStringList entradas = MenuAbierto() ? Entradas(MenuAbierto()) : QStringList();
   QVERIFY2(ElegirConTeclas(entrada), qPrintable(entradas.join(" | ")));
 

@@ -35,6 +35,28 @@ TEST(TablaRugosidad, EntradaConLaMarcaDeLaVentana) {
   EXPECT_EQ(EntradaRugosidad(acero, "."), "Acero comercial, nuevo: 0.046 mm ± 30 %");
 }
 
+// Each row names a listed source, the rows of a source stand together in the menu's order, and
+// a row whose table prints no ± says none.
+TEST(TablaRugosidad, CadaFilaConSuFuente) {
+  const auto fuentes = FuentesRugosidad();
+  std::size_t fuente = 0;
+  for (const RugosidadMaterial& fila : TablaRugosidad()) {
+    SCOPED_TRACE(std::string(fila.Material));
+    while (fuente < fuentes.size() && fila.Fuente != &fuentes[fuente])
+      ++fuente;
+    ASSERT_LT(fuente, fuentes.size());
+    EXPECT_FALSE(fuentes[fuente].Cita.empty());
+    EXPECT_EQ(EntradaRugosidad(fila, ",").find("±") == std::string::npos, fila.Incertidumbre == 0);
+  }
+  const auto filas = TablaRugosidad();
+  const auto mortero = std::find_if(filas.begin(), filas.end(), [](const RugosidadMaterial& f) {
+    return f.Material.starts_with("Fundición o acero con mortero");
+  });
+  ASSERT_NE(mortero, filas.end());
+  EXPECT_EQ(EntradaRugosidad(*mortero, ","),
+            "Fundición o acero con mortero de cemento centrifugado: 0,03 mm");
+}
+
 TEST(TablaViscosidadAgua, CadaCincoGradosDeCeroANoventa) {
   std::vector<int> grados;
   for (const ViscosidadAgua& fila : TablaViscosidadAgua())
@@ -234,18 +256,24 @@ TEST(TubosComerciales, FilasImpresasPorLasNormas) {
   EXPECT_NE(buscar("PE 100", 50, 60), tubos.end());
 }
 
-// Every material from its smallest size to DN 400 at least, and ductile iron to DN 600.
+// Every material from the smallest size its standard prints to DN 400 at least, ductile iron
+// from DN 60 to DN 600.
 TEST(TubosComerciales, DeLaMenorMedidaAlMenosHastaDN400) {
-  for (const MaterialTubo& m : MaterialesTubo()) {
-    int menor = 1 << 30, mayor = 0;
+  const std::tuple<std::string_view, int, int> alcances[] = {
+      {"PVC-U", 20, 400}, {"PE 100", 20, 400},           {"PE 80", 20, 400},
+      {"PVC-O", 90, 400}, {"Fundición dúctil", 60, 600},
+  };
+  ASSERT_EQ(MaterialesTubo().size(), std::size(alcances));
+  for (const auto& [material, desde, hasta] : alcances) {
+    int menor = std::numeric_limits<int>::max(), mayor = 0;
     for (const TuboComercial& t : TablaTubos()) {
-      if (t.Material == m.Material) {
+      if (t.Material == material) {
         menor = std::min(menor, t.DiametroNominal);
         mayor = std::max(mayor, t.DiametroNominal);
       }
     }
-    EXPECT_GE(mayor, m.Clase == "C" ? 600 : 400) << m.Material;
-    EXPECT_LE(menor, m.Clase == "C" ? 60 : 110) << m.Material;
+    EXPECT_EQ(menor, desde) << material;
+    EXPECT_GE(mayor, hasta) << material;
   }
 }
 

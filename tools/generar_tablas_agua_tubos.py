@@ -166,7 +166,10 @@ def decimas_arriba(x):
     return int(ceil(nint(mpf(x) * 1000) / 100))
 
 
-# ISO 11922-1's tolerance grades, in tenths of mm, as EN 12201-2 and the PVC tables print them.
+# ISO 11922-1's tolerance grades, in tenths of mm. EN 12201-2 prints grades B and V (checked
+# below); the PVC-O table prints grade A on the mean OD (checked below), which the PVC-U rows
+# take too. The PVC walls' 0.1·e + 0.2 mm is the one figure here that no printed table this
+# script has seen confirms: half of it moves a PVC bore by 0.1 to 0.3 mm.
 def holgura_exterior_grado_a(dn):  # the mean OD: 0.003·dn up, at least 0.3 mm
     return max(3, decimas_arriba(mpf('0.003') * dn))
 
@@ -179,7 +182,7 @@ def holgura_espesor_grado_v(e):  # the wall at any point: 0.1·e + 0.1 mm, up
     return decimas_arriba(mpf(e) / 100 + mpf('0.1'))
 
 
-def holgura_espesor_pvc(e):  # the wall at any point: 0.1·e + 0.2 mm, up
+def holgura_espesor_pvc(e):  # the wall at any point: 0.1·e + 0.2 mm, up (unconfirmed)
     return decimas_arriba(mpf(e) / 100 + mpf('0.2'))
 
 
@@ -320,8 +323,8 @@ MATERIALES = [
     ('PE 80', 'UNE-EN 12201-2:2012+A1:2014 (EN 12201-2:2011+A1:2013; ISO 4427-2:2019)', 'PN',
      lambda: tubos_pe('PE 80')),
     ('PVC-O', 'UNE-ISO 16422:2008, clase de material 500', 'PN', tubos_pvc_o),
-    ('Fundición dúctil', 'UNE-EN 545:2011 (EN 545:2010), con revestimiento de mortero de cemento',
-     'C', tubos_fundicion),
+    ('Fundición dúctil', 'UNE-EN 545:2011 (EN 545:2010), revestida de mortero de cemento', 'C',
+     tubos_fundicion),
 ]
 
 
@@ -434,7 +437,7 @@ def escribir(salida):
     for c in TEMPERATURAS:
         w(f'    {{{c}, "{cuatro_cifras(viscosidad_cinematica(c))}"}},\n')
     w('};\n\n')
-    w('// Walls by ISO 4065: e = dn/(2S+1), S exact, to hundredths and then up to tenths.\n')
+    w('// The materials, the standard each follows, and how it names a class.\n')
     w('inline constexpr MaterialTubo Materiales[] = {\n')
     for material, norma, clase, *_ in MATERIALES:
         w(f'    {{"{material}", "{norma}", "{clase}"}},\n')

@@ -30,6 +30,8 @@ DialogoTubo::DialogoTubo(QWidget* parent) : QDialog(parent) {
   clase_->setObjectName("clase");
   norma_ = new QLabel;
   norma_->setWordWrap(true);
+  // Two lines kept for it: the dialog is sized once, and the longest standard's name takes two.
+  norma_->setMinimumHeight(2 * norma_->fontMetrics().lineSpacing());
   exterior_ = new QLabel;
   pared_ = new QLabel;
   revestimiento_ = new QLabel;
@@ -40,7 +42,7 @@ DialogoTubo::DialogoTubo(QWidget* parent) : QDialog(parent) {
 
   formulario_ = new QFormLayout;
   formulario_->addRow("&Material:", material_);
-  formulario_->addRow("", norma_);
+  formulario_->addRow(norma_);  // the whole width, to wrap in
   formulario_->addRow("Diámetro &nominal, DN:", diametro_);
   formulario_->addRow("&Clase, en MPa:", clase_);
   formulario_->addRow("Diámetro exterior, en mm:", exterior_);
@@ -54,7 +56,7 @@ DialogoTubo::DialogoTubo(QWidget* parent) : QDialog(parent) {
 
   auto* nota = new QLabel(
       "El cálculo toma el diámetro interior medio: el exterior medio menos dos veces la pared "
-      "media y el revestimiento. «Aceptar» lo escribe en la casilla del diámetro.");
+      "media y el revestimiento, si lo hay. «Aceptar» lo escribe en la casilla del diámetro.");
   nota->setWordWrap(true);
 
   auto* botones = BotonesAceptarCancelar(this);

@@ -50,9 +50,17 @@ std::string TextoDe(const QLineEdit& caja, Parte parte) {
 }  // namespace
 
 void MenuRugosidad(QMenu& menu, QLineEdit& caja) {
-  QMenu* valores = menu.addMenu("Rugosidad típica");
-  for (const RugosidadMaterial& fila : TablaRugosidad())
-    Entrada(valores, EntradaRugosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja);
+  // One submenu a table, named for its source, so that each entry is heard under it.
+  QMenu* tablas = menu.addMenu("Rugosidad típica");
+  tablas->setToolTipsVisible(true);
+  for (const FuenteRugosidad& fuente : FuentesRugosidad()) {
+    QMenu* valores = tablas->addMenu(Texto(fuente.Menu));
+    for (const RugosidadMaterial& fila : TablaRugosidad()) {
+      if (fila.Fuente == &fuente)
+        Entrada(valores, EntradaRugosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja);
+    }
+    valores->menuAction()->setToolTip(Texto(fuente.Cita));
+  }
 }
 
 void MenuViscosidadAgua(QMenu& menu, QLineEdit& caja) {
