@@ -520,6 +520,8 @@ void AyudasTest::elegirTuberia() {
     QTest::keyClicks(QApplication::focusWidget(), "3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);  // the table
     elegidaAntes = interior();
+    // The row chosen is made current once the table has told its focus.
+    QTRY_COMPARE(tabla->currentRow(), tabla->selectionModel()->selectedRows().value(0).row());
     siguiente = tabla->item(tabla->currentRow() + 1, 2)->text();
     cumple = tabla->selectedItems().at(7)->text();
     QAccessibleTableInterface* accesible =

@@ -12,6 +12,7 @@
 #include "orden/TextoNumero.h"
 #include "tablas/TubosComerciales.h"
 #include "window/MarcaDecimal.h"
+#include "window/accesible/EventosAccesibles.h"
 #include "window/ayuda/BotonesDialogo.h"
 #include "window/ayuda/TextoConMarca.h"
 
@@ -73,6 +74,7 @@ QLineEdit* CajaLimite(const char* nombre, const QString& hablado) {
   caja->setObjectName(nombre);
   caja->setAccessibleName(hablado);
   caja->setPlaceholderText("sin límite");
+  AnunciarFocoAntesQueSeleccion(caja);  // heard as the focus comes, as the window's boxes are
   return caja;
 }
 
@@ -240,11 +242,14 @@ void DialogoEleccion::ElegirFila(int fila) {
 
 bool DialogoEleccion::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == tabla_ && evento->type() == QEvent::FocusIn) {
-    const QModelIndexList filas = tabla_->selectionModel()->selectedRows();
-    if (!filas.isEmpty()) {
+    // Once the table's own focus has been told, so that the row's comes after it.
+    QTimer::singleShot(0, tabla_, [this] {
+      const QModelIndexList filas = tabla_->selectionModel()->selectedRows();
+      if (filas.isEmpty() || !tabla_->hasFocus())
+        return;
       tabla_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
       tabla_->selectionModel()->setCurrentIndex(filas.first(), QItemSelectionModel::NoUpdate);
-    }
+    });
   }
   return QDialog::eventFilter(objeto, evento);
 }
