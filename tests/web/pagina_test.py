@@ -702,7 +702,7 @@ class EleccionTuberia(PruebaPagina):
             "  const c = [...tr.cells].map(td => td.textContent);"
             "  const r = n.calcular([...seccion, c[2]], marca).resultados;"
             "  return [r[0], r[2], r[3], r[4]].join('|') !== c.slice(3, 7).join('|');"
-            "}).map(tr => tr.cells[0].textContent)));", self.Con("."))
+            "}).map(tr => tr.cells[0].textContent)));", "," if self.idioma == "es-ES" else ".")
         self.assertEqual(distintas, [])
         filas = self.navegador.execute_script(
             "return [...document.querySelectorAll('#eleccionTabla tbody tr')].map(tr =>"
