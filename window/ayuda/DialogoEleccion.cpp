@@ -107,6 +107,15 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
   formulario->addRow("&Pérdida total HT como máximo [m]:", perdTotalMaxima_);
   formulario->addRow("Velocidad como mí&nimo [m/s]:", velocMinima_);
   formulario->addRow("Velocidad como má&ximo [m/s]:", velocMaxima_);
+  // A reader says the caption that labels a box: it carries the box's words, without the
+  // brackets and the slash it would spell out.
+  for (QWidget* campo :
+       {static_cast<QWidget*>(material_), static_cast<QWidget*>(clase_),
+        static_cast<QWidget*>(perdTotalMaxima_), static_cast<QWidget*>(velocMinima_),
+        static_cast<QWidget*>(velocMaxima_)}) {
+    if (QWidget* rotulo = formulario->labelForField(campo))
+      rotulo->setAccessibleName(campo->accessibleName());
+  }
 
   tabla_ = new QTableWidget(0, int(Columnas().size()));
   tabla_->setObjectName("tamanos");
