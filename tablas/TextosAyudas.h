@@ -27,6 +27,11 @@ inline constexpr TextosAyuda TextosAyudas[] = {
 };
 // clang-format on
 
+// The diameter box's second entry, "Elegir tubería…": the sizes of a material and class side by
+// side, through CALCULAR; and what the page's button says it opens besides the pipe's bore.
+inline constexpr std::string_view EntradaElegirTuberia = "Elegir tubería…";
+inline constexpr std::string_view BotonElegirTuberia = "Elegir la tubería que cumple unos límites";
+
 constexpr const TextosAyuda& TextosDe(Ayuda ayuda) {
   for (const TextosAyuda& textos : TextosAyudas) {
     if (textos.Clave == ayuda)

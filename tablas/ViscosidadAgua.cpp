@@ -1,5 +1,6 @@
 #include "tablas/ViscosidadAgua.h"
 
+#include "orden/DescripcionCajas.h"
 #include "tablas/Centesimas.h"
 #include "tablas/ConMarca.h"
 #include "tablas/TablasCalculadas.h"
@@ -19,6 +20,8 @@ std::span<const ViscosidadAgua> TablaViscosidadAgua() {
 std::string EntradaViscosidad(const ViscosidadAgua& fila, std::string_view marcaDecimal) {
   std::string entrada = TextoEntero(fila.Celsius) + " °C: ";
   entrada += ConMarca(fila.Valor, marcaDecimal);
+  entrada += ' ';
+  entrada += DescripcionDe(Parte::txtViscCinem)->UnidadCaja.Palabras;
   return entrada;
 }
 

@@ -19,8 +19,8 @@ extern const std::string_view FuenteViscosidad;
 // From 0 °C to 90 °C, rising.
 std::span<const ViscosidadAgua> TablaViscosidadAgua();
 
-// The menu entry: "20 °C: 1,003E-06", with the given decimal mark. No unit: the box's is m²/s,
-// and a screen reader would say the slash.
+// The menu entry: "20 °C: 1,003E-06 metros cuadrados por segundo", with the given decimal mark.
+// The unit in words, as the box's spoken name has it: a screen reader would spell "m²/s".
 std::string EntradaViscosidad(const ViscosidadAgua& fila, std::string_view marcaDecimal);
 
 }  // namespace tramo

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -88,6 +89,8 @@ class AyudasTest : public QObject {
   void accesoriosEnKm();
   void tuboEnDiametro_data();
   void tuboEnDiametro();
+  void elegirTuberia_data();
+  void elegirTuberia();
   void informeEntero();
   void ayudaConF1();
 };
@@ -171,8 +174,11 @@ QString CuentasEscritas(const QList<int>& cuentas) {
   return QString("%1×%2").arg(cuentas.value(0)).arg(cuentas.value(1));
 }
 
+// The sum shown, which its caption comes before in the same label, for a reader to hear both.
 QString Suma(const QDialog& dialogo) {
-  return dialogo.findChild<QLabel*>("suma")->text();
+  const QString texto = dialogo.findChild<QLabel*>("suma")->text();
+  const QString rotulo = "Suma de los K (Km): ";
+  return texto.startsWith(rotulo) ? texto.mid(rotulo.size()) : "sin rótulo: " + texto;
 }
 
 }  // namespace
@@ -276,7 +282,7 @@ void AyudasTest::menusDeLasCajas_data() {
   QTest::newRow("txtPerdMenores")  << QStringList{"-", "Sumar accesorios…"};
   QTest::newRow("txtLong")         << nada;
   QTest::newRow("txtCaudal")       << nada;
-  QTest::newRow("txtDiamComerc")   << QStringList{"-", "Tubo comercial…"};
+  QTest::newRow("txtDiamComerc")   << QStringList{"-", "Tubo comercial…", "Elegir tubería…"};
   QTest::newRow("txtClase")        << nada;
   QTest::newRow("txtAltura")       << nada;
   QTest::newRow("TXT_DiamInt")     << nada;
@@ -319,7 +325,7 @@ void AyudasTest::valorDelMenu_data() {
   QTest::newRow("PVC-U con juntas, es") << es << "txtCoefRugos" << "Menú"  << "Rugosidad típica/HR Wallingford" << "PVC-U con junta elástica cada 6 a 9 m: 0,06 mm" << "6E-05";
   QTest::newRow("cobre")            << c  << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica/Binder" << "Cobre estirado, nuevo: 0.0015 mm"      << "1.5E-06";
   QTest::newRow("agua a 0 °C")      << c  << "txtViscCinem" << "Mayús+F10" << "Agua a…"          << "0 °C: 1.792E-06"                         << "1.792E-06";
-  QTest::newRow("agua a 20 °C, es") << es << "txtViscCinem" << "Menú"      << "Agua a…"          << "20 °C: 1,003E-06"                        << "1,003E-06";
+  QTest::newRow("agua a 20 °C, es") << es << "txtViscCinem" << "Menú"      << "Agua a…"          << "20 °C: 1,003E-06 metros cuadrados por segundo" << "1,003E-06";
   QTest::newRow("agua a 90 °C")     << c  << "txtViscCinem" << "Menú"      << "Agua a…"          << "90 °C: 3.255E-07"                        << "3.255E-07";
   // clang-format on
 }
@@ -403,7 +409,7 @@ void AyudasTest::accesoriosEnKm() {
     teclas(Qt::Key_Tab, 2);  // Válvula de globo, abierta
     teclas(Qt::Key_Up, 1);
     teclas(Qt::Key_Down, 1);
-    vistaDialogo = dialogo->findChild<QLabel*>("suma")->text();
+    vistaDialogo = Suma(*dialogo);
     teclas(aceptar ? Qt::Key_Return : Qt::Key_Escape, 1);
   });
   AbrirMenu(caja, "Menú");
@@ -497,6 +503,77 @@ void AyudasTest::tuboEnDiametro() {
   QVERIFY2(QString::fromStdString(deTabla->Fuente).startsWith(norma), deTabla->Fuente.c_str());
 }
 
+void AyudasTest::elegirTuberia_data() {
+  QTest::addColumn<QLocale>("region");
+  QTest::addColumn<QString>("caudal");
+  QTest::addColumn<bool>("aceptar");
+  QTest::addColumn<QString>("menor");  // the bore of the smallest PVC-U PN 10 within HT 3 m
+  const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
+  // 20 l/s over 1000 m, Km 5: DN 180 loses 4.62 m, DN 200 (mean bore 183.9 mm) 2.8 m.
+  QTest::newRow("aceptar") << c << "20" << true << "183.9";
+  QTest::newRow("aceptar, es") << es << "20,0" << true << "183,9";
+  QTest::newRow("escape") << c << "20" << false << "183.9";
+}
+
+// A pipe chosen from the keyboard by the head the section may lose: the smallest size within it
+// comes chosen, the table is heard cell by cell with its headers, Down goes to the next size,
+// and Enter writes that bore with the region's mark as one edit Ctrl+Z undoes. Escape leaves
+// every box as it was.
+void AyudasTest::elegirTuberia() {
+  QFETCH(QLocale, region);
+  QFETCH(QString, caudal);
+  QFETCH(bool, aceptar);
+  QFETCH(QString, menor);
+  QLocale::setDefault(region);
+
+  Ventana v;
+  for (const auto& [nombre, texto] :
+       {std::pair{"txtPerdMenores", QString("5")}, {"txtLong", "1000"}, {"txtCaudal", caudal}}) {
+    QTest::keyClicks(v.Caja(nombre), texto);
+  }
+  QTest::keyClicks(v.Caja("txtDiamComerc"), "25");
+  QStringList otras = v.Textos();
+  QString elegidaAntes, siguiente, elegidaDespues, cumple, cabecera, celda;
+  AlAbrirseDialogo([&](QDialog* dialogo) {
+    auto* tabla = dialogo->findChild<QTableWidget*>("tamanos");
+    const auto interior = [tabla] {
+      return tabla->selectedItems().isEmpty() ? QString() : tabla->selectedItems().at(2)->text();
+    };
+    QCOMPARE(QApplication::focusWidget(), tabla);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);  // HT at most
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);  // the table
+    elegidaAntes = interior();
+    // The row chosen is made current once the table has told its focus.
+    QTRY_COMPARE(tabla->currentRow(), tabla->selectionModel()->selectedRows().value(0).row());
+    siguiente = tabla->item(tabla->currentRow() + 1, 2)->text();
+    cumple = tabla->selectedItems().at(7)->text();
+    QAccessibleTableInterface* accesible =
+        QAccessible::queryAccessibleInterface(tabla)->tableInterface();
+    QAccessibleInterface* ht = accesible->cellAt(tabla->currentRow(), 6);
+    cabecera = ht->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name);
+    celda = ht->text(QAccessible::Name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    elegidaDespues = interior();
+    QTest::keyClick(QApplication::focusWidget(), aceptar ? Qt::Key_Return : Qt::Key_Escape);
+  });
+  AbrirMenu(v.Caja("txtDiamComerc"), "Menú");
+  QVERIFY(ElegirConTeclas("Elegir tubería"));
+
+  QCOMPARE(elegidaAntes, menor);
+  QCOMPARE(cumple, "Cumple");
+  QCOMPARE(cabecera, "Pérdida total, en metros");
+  QCOMPARE(celda, region == QLocale::c() ? "pérdida total 2.8 metros" : "pérdida total 2,8 metros");
+  QCOMPARE(elegidaDespues, siguiente);
+  if (aceptar)
+    otras.replaceInStrings(QRegularExpression("^txtDiamComerc=.*"), "txtDiamComerc=" + siguiente);
+  QCOMPARE(v.Textos(), otras);
+  QTRY_COMPARE(QApplication::focusWidget(), v.Caja("txtDiamComerc"));
+  QTest::keyClick(v.Caja("txtDiamComerc"), Qt::Key_Z, Qt::ControlModifier);
+  // Accepted, one undo brings back what was typed; escaped, it undoes the typing itself.
+  QCOMPARE(v.Caja("txtDiamComerc")->text(), aceptar ? "25" : "");
+}
+
 // The report of a failed calculation as the window shows it, whole: the kind, the step, and the
 // boxes to check with the values read from them, in the region's decimal mark; a screen reader
 // hears the units in words.
@@ -554,8 +631,8 @@ void AyudasTest::ayudaConF1() {
   QVERIFY(ayuda->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   // The text is the program's own, whatever the folder it runs from.
   const QString texto = ayuda->toPlainText();
-  for (const char* parte :
-       {"Colebrook", "Rugosidad típica", "Agua a…", "Sumar accesorios…", "Tubo comercial…", "F1"}) {
+  for (const char* parte : {"Colebrook", "Rugosidad típica", "Agua a…", "Sumar accesorios…",
+                            "Tubo comercial…", "Elegir tubería…", "como se muestra", "F1"}) {
     QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
   }
   QTRY_COMPARE(QApplication::focusWidget(), ayuda);

@@ -84,7 +84,8 @@ TEST(TablaViscosidadAgua, CuatroCifrasYDecreciente) {
 }
 
 TEST(TablaViscosidadAgua, EntradaConLaMarcaDeLaVentana) {
-  EXPECT_EQ(EntradaViscosidad(TablaViscosidadAgua()[4], ","), "20 °C: 1,003E-06");
+  EXPECT_EQ(EntradaViscosidad(TablaViscosidadAgua()[4], ","),
+            "20 °C: 1,003E-06 metros cuadrados por segundo");
 }
 
 TEST(TextoCentesimas, ComoSeEscribeUnValor) {

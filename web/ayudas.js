@@ -289,8 +289,12 @@
     Rugosidad: Valores,
     SumarAccesorios: (n, datos, caja) =>
         [{texto: datos.entrada, boton: datos.boton, accion: () => Accesorios(n, datos, caja)}],
-    TuboComercial: (n, datos, caja) =>
-        [{texto: datos.entrada, boton: datos.boton, accion: () => Tubo(datos, caja)}],
+    // The pipe's bore, and the sizes side by side (elegir.js), which writes the bore chosen.
+    TuboComercial: (n, datos, caja) => [
+      {texto: datos.entrada, boton: datos.boton, accion: () => Tubo(datos, caja)},
+      {texto: datos.eleccion.entrada, boton: datos.eleccion.boton,
+       accion: () => window.ElegirTuberia.abrir()},
+    ],
   };
 
   // A list of typical values: a submenu whose entries write their value into the box.

@@ -148,7 +148,7 @@ inline constexpr FilaControl TablaControles[] = {
     {.nombre = "Label2(3)", .clase = ClaseControl::Etiqueta, .twips = {240, 3000, 2175, 255}, .color = colores::Azul},
     {.nombre = "txtCaudal", .clase = ClaseControl::Caja, .marco = "Frame2", .twips = {2640, 2880, 1455, 375}, .fondo = colores::VerdeClaro, .color = colores::Verde},
     {.nombre = "Label2(4)", .clase = ClaseControl::Etiqueta, .twips = {240, 3480, 2295, 375}, .color = colores::Azul},
-    {.nombre = "txtDiamComerc", .clase = ClaseControl::Caja, .marco = "Frame2", .twips = {2640, 3360, 1455, 375}, .fondo = colores::VerdeClaro, .color = colores::Verde, .menu = MenuTuboComercial},
+    {.nombre = "txtDiamComerc", .clase = ClaseControl::Caja, .marco = "Frame2", .twips = {2640, 3360, 1455, 375}, .fondo = colores::VerdeClaro, .color = colores::Verde, .menu = MenuDiametro},
     {.nombre = "Label2(5)", .clase = ClaseControl::Etiqueta, .twips = {240, 3840, 2175, 495}, .color = colores::Gris, .habilitado = false},
     {.nombre = "txtClase", .clase = ClaseControl::Caja, .marco = "Frame2", .twips = {2640, 3840, 1455, 375}, .fondo = Luz3D, .color = colores::Verde},
     {.nombre = "Label6", .clase = ClaseControl::Etiqueta, .twips = {240, 4320, 2295, 495}, .color = colores::Gris},

@@ -15,6 +15,7 @@ import shutil
 import http.server
 import json
 import os
+import re
 import socketserver
 import subprocess
 import sys
@@ -1374,6 +1375,182 @@ class Ayudas(PruebaPagina):
 
 
 class AyudasEnIngles(Ayudas):
+    idioma = "en-US"
+
+
+# ---------------------------------------------------------------------------------------------
+# "Elegir tubería…": the sizes side by side (web/elegir.js)
+
+# A main: 20 l/s over a kilometre with Km 5; within HT 3 m the smallest PVC-U PN 10 is DN 200
+# (mean bore 183.9 mm, HT 2.8 m), and DN 225 comes next (207.05 mm).
+CONDUCCION = {"txtPerdMenores": "5", "txtLong": "1000", "txtCaudal": "20", "txtDiamComerc": "25"}
+
+
+class EleccionTuberia(PruebaPagina):
+    """The dialog from the keyboard and by touch: the smallest size within the limits chosen,
+    rows heard whole, Aceptar writing the bore with the page's mark, Escape leaving all as it
+    was, each row what CALCULAR shows for its bore, and axe-core clean while it is open."""
+
+    def Con(self, texto):
+        """The figures of `texto` with the page's decimal mark."""
+        return re.sub(r"(\d)\.(\d)", r"\1,\2", texto) if self.idioma == "es-ES" else texto
+
+    def AbrirEleccion(self, datos=CONDUCCION):
+        self.Abrir()
+        self.Teclear(datos)
+        self.navegador.execute_script("ElegirTuberia.abrir()")
+        self.Esperar(lambda n: n.execute_script(
+            "return document.getElementById('eleccion').open &&"
+            " document.activeElement.matches('#eleccionTabla tbody tr')"))
+
+    def Elegida(self):
+        return self.navegador.execute_script(
+            "const tr = document.querySelector('#eleccionTabla tr.elegida');"
+            "return tr && {dn: tr.cells[0].textContent, interior: tr.cells[2].textContent,"
+            "  nombre: tr.getAttribute('aria-label'), enfocada: tr === document.activeElement}")
+
+    def Textos(self):
+        return {id: self.Valor(id) for id in DATOS + RESULTADOS + ["txtClase", "txtAltura"]}
+
+    def test_desde_el_teclado(self):
+        self.AbrirEleccion()
+        antes = self.Textos()
+        self.assertEqual(self.Elegida()["dn"], "32")  # no limit: the smallest size
+        recorrido = []
+        for _ in range(3):
+            ActionChains(self.navegador).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+                Keys.SHIFT).perform()
+            recorrido.append(self.Enfocado())
+        self.assertEqual(recorrido, ["eleccionVMax", "eleccionVMin", "eleccionHT"])
+        self.Caja("eleccionHT").send_keys("3")
+        elegida = self.Elegida()
+        self.assertEqual(elegida["dn"], "200")
+        self.assertEqual(elegida["nombre"],
+                         self.Con("DN 200, diámetro interior 183.9 milímetros, pérdida total "
+                                  "2.8 metros, cumple"))
+        self.assertEqual(self.navegador.execute_script(
+            "return document.getElementById('eleccionResumen').textContent"),
+            self.Con("La menor que cumple: DN 200, diámetro interior 183.9 mm."))
+        # Tab past the two other limits to the chosen row; Down to the next size; Enter.
+        ActionChains(self.navegador).send_keys(Keys.TAB, Keys.TAB, Keys.TAB).perform()
+        self.assertTrue(self.Elegida()["enfocada"])
+        ActionChains(self.navegador).send_keys(Keys.ARROW_DOWN).perform()
+        self.assertEqual(self.Elegida(), {"dn": "225", "interior": self.Con("207.05"),
+                                          "nombre": self.Con(
+                                              "DN 225, diámetro interior 207.05 milímetros, "
+                                              "pérdida total 1.59 metros, cumple"),
+                                          "enfocada": True})
+        ActionChains(self.navegador).send_keys(Keys.ENTER).perform()
+        self.Esperar(lambda n: not n.execute_script(
+            "return document.getElementById('eleccion').open"))
+        self.assertEqual(self.Textos(), {**antes, "txtDiamComerc": self.Con("207.05")})
+        self.assertEqual(self.Enfocado(), "txtDiamComerc")
+        # One edit, which the box's own undo takes back.
+        self.Caja("txtDiamComerc").send_keys(Keys.CONTROL, "z")
+        self.assertEqual(self.Valor("txtDiamComerc"), "25")
+        # CALCULAR then shows that row's results.
+        self.Caja("txtDiamComerc").send_keys(Keys.CONTROL, "y")
+        self.Caja("cmdCalcular").click()
+        self.assertEqual(self.EsperarResultados()[4], self.Con("1.59"))
+
+    def test_escape_lo_deja_todo(self):
+        self.AbrirEleccion()
+        antes = self.Textos()
+        self.Caja("eleccionVMax").send_keys("1")
+        self.Caja("eleccionVMax").send_keys(Keys.ESCAPE)
+        self.Esperar(lambda n: not n.execute_script(
+            "return document.getElementById('eleccion').open"))
+        self.assertEqual(self.Textos(), antes)
+        self.assertEqual(self.Enfocado(), "txtDiamComerc")
+
+    def test_cada_fila_es_calcular(self):
+        self.AbrirEleccion()
+        self.Caja("eleccionVMin").send_keys(self.Con("0.5"))
+        distintas = self.navegador.execute_async_script(
+            "const listo = arguments[arguments.length - 1];"
+            "const marca = arguments[0];"
+            "const seccion = ['txtViscCinem', 'txtCoefRugos', 'txtPerdMenores', 'txtLong',"
+            "                 'txtCaudal'].map(id => document.getElementById(id).value);"
+            "CargarNucleo().then(n => listo([...document.querySelectorAll("
+            "    '#eleccionTabla tbody tr')].filter(tr => {"
+            "  const c = [...tr.cells].map(td => td.textContent);"
+            "  const r = n.calcular([...seccion, c[2]], marca).resultados;"
+            "  return [r[0], r[2], r[3], r[4]].join('|') !== c.slice(3, 7).join('|');"
+            "}).map(tr => tr.cells[0].textContent)));", "," if self.idioma == "es-ES" else ".")
+        self.assertEqual(distintas, [])
+        filas = self.navegador.execute_script(
+            "return [...document.querySelectorAll('#eleccionTabla tbody tr')].map(tr =>"
+            "  [tr.cells[0].textContent, tr.cells[7].textContent])")
+        self.assertGreater(len(filas), 10)
+        # At 20 l/s V drops below 0.5 m/s past DN 250 (0.48).
+        self.assertEqual([dn for dn, cumple in filas if cumple == "Cumple"],
+                         [dn for dn, _ in filas if int(dn) < 250])
+
+    def Resumen(self):
+        return self.navegador.execute_script(
+            "return document.getElementById('eleccionResumen').textContent")
+
+    def test_ninguno_cumple(self):
+        # No length yet: every size fails, and says why in the cells CALCULAR did not reach.
+        self.AbrirEleccion({**CONDUCCION, "txtLong": ""})
+        self.assertEqual(self.navegador.execute_script(
+            "return document.querySelector('#eleccionTabla tbody tr').cells[6].textContent"),
+            "División por cero")
+        self.assertTrue(self.Resumen().startswith(
+            "Ningún tamaño se pudo calcular. No se pudo calcular el tramo: División por cero"),
+            self.Resumen())
+        ActionChains(self.navegador).send_keys(Keys.ESCAPE).perform()
+        self.Teclear({"txtLong": "1000"})
+        self.navegador.execute_script("ElegirTuberia.abrir()")
+        self.Esperar(lambda n: n.execute_script("return document.getElementById('eleccion').open"))
+        self.Teclear({"eleccionHT": self.Con("0.001")})
+        self.assertEqual(self.Resumen(), self.Con(
+            "Ningún tamaño cumple la pérdida total de 0.001 m como máximo."))
+        self.assertEqual(self.navegador.find_elements(By.CSS_SELECTOR, "#eleccionTabla tr.cumple"),
+                         [])
+
+    def test_telefono(self):
+        Pantalla(self.navegador, 360, 640, True)
+        try:
+            self.AbrirEleccion()
+            self.Caja("eleccionHT").send_keys("3")
+            # Every control and row a thumb can hit: 44 × 44 CSS px at least.
+            pequenos = self.navegador.execute_script(
+                "return [...document.querySelectorAll('#eleccion select, #eleccion input,"
+                "  #eleccion button, #eleccionTabla tbody tr')].filter(e => {"
+                "  const r = e.getBoundingClientRect();"
+                "  return r.width < 44 || r.height < 44; }).map(e => e.id || e.textContent)")
+            self.assertEqual(pequenos, [])
+            self.assertLessEqual(self.navegador.execute_script(
+                "return document.documentElement.scrollWidth"), 360)
+            # A tap on a row chooses it.
+            fila = self.navegador.find_elements(By.CSS_SELECTOR, "#eleccionTabla tbody tr")[4]
+            self.navegador.execute_script("arguments[0].scrollIntoView({block: 'center'})", fila)
+            self.navegador.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+            r = self.navegador.execute_script(
+                "return arguments[0].cells[0].getBoundingClientRect().toJSON()", fila)
+            for tipo in ("touchStart", "touchEnd"):
+                self.navegador.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                    "type": tipo, "touchPoints": [] if tipo == "touchEnd" else
+                    [{"x": r["x"] + r["width"] / 2, "y": r["y"] + r["height"] / 2}]})
+            self.Esperar(lambda n: self.Elegida()["dn"] == fila.find_element(
+                By.CSS_SELECTOR, "th").text)
+            self.assertEqual(Accesibilidad.Violaciones(self), [])
+            self.navegador.save_screenshot(os.path.join(SALIDA, "eleccion-telefono.png"))
+        finally:
+            self.navegador.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                           {"enabled": False})
+            Pantalla(self.navegador, 1280, 800, False)
+
+    def test_escritorio_sin_violaciones(self):
+        self.AbrirEleccion()
+        self.Caja("eleccionHT").send_keys("3")
+        self.assertEqual(Accesibilidad.Violaciones(self), [])
+        os.makedirs(SALIDA, exist_ok=True)
+        self.navegador.save_screenshot(os.path.join(SALIDA, "eleccion-escritorio.png"))
+
+
+class EleccionTuberiaEnUS(EleccionTuberia):
     idioma = "en-US"
 
 

@@ -81,7 +81,8 @@ std::string Tubos(std::string_view marca) {
       json += ',';
     json += '{' + Campo("material", m.Material) + ',' + Campo("norma", m.Norma) + '}';
   }
-  json += "],\"tubos\":[";
+  json += "],\"eleccion\":{" + Campo("entrada", EntradaElegirTuberia) + ',' +
+          Campo("boton", BotonElegirTuberia) + "},\"tubos\":[";
   for (const TuboComercial& t : TablaTubos()) {
     if (json.back() == '}')
       json += ',';

@@ -53,7 +53,8 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
   }
 
   auto* pie = new QHBoxLayout;
-  pie->addWidget(new QLabel("Suma de los K (Km):"));
+  // The caption and the sum in one label, so that a reader hears them together, the sum
+  // included, as soon as the dialog opens.
   sumaVista_ = new QLabel;
   sumaVista_->setObjectName("suma");
   pie->addWidget(sumaVista_);
@@ -82,8 +83,9 @@ QList<int> DialogoAccesorios::Cuentas() const {
 
 void DialogoAccesorios::Recalcular() {
   suma_ = sumar_(Cuentas());
-  sumaVista_->setText(ConMarcaDecimal(suma_.toStdString(), this));
-  anuncio_->Decir(QString::fromStdString(DichoSuma(sumaVista_->text().toStdString())));
+  const QString suma = ConMarcaDecimal(suma_.toStdString(), this);
+  sumaVista_->setText("Suma de los K (Km): " + suma);
+  anuncio_->Decir(QString::fromStdString(DichoSuma(suma.toStdString())));
 }
 
 // Without a window manager a new window does not get the keyboard by itself.

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <vector>
 
+#include "orden/DescripcionCajas.h"
 #include "tablas/Accesorios.h"
 #include "tablas/Centesimas.h"
 #include "tablas/Rugosidad.h"
@@ -12,6 +13,7 @@
 #include "tablas/ViscosidadAgua.h"
 #include "window/MarcaDecimal.h"
 #include "window/ayuda/DialogoAccesorios.h"
+#include "window/ayuda/DialogoEleccion.h"
 #include "window/ayuda/DialogoTubo.h"
 #include "window/ayuda/MenuCaja.h"
 #include "window/ayuda/TextoConMarca.h"
@@ -62,6 +64,15 @@ std::string AccesoriosContados(const QList<int>& cuentas) {
 void DevolverTeclado(QLineEdit& caja) {
   caja.window()->activateWindow();
   caja.setFocus();
+}
+
+// The text of the window's box that plays `parte` in CALCULAR, or of the box named `nombre`.
+std::string TextoDe(const QLineEdit& caja, std::string_view nombre) {
+  const auto* otra = caja.window()->findChild<QLineEdit*>(Texto(nombre));
+  return otra != nullptr ? otra->text().toStdString() : std::string();
+}
+std::string TextoDe(const QLineEdit& caja, Parte parte) {
+  return TextoDe(caja, DescripcionDe(parte)->Nombre);
 }
 
 }  // namespace
@@ -121,6 +132,25 @@ void MenuTuboComercial(QMenu& menu, QLineEdit& caja) {
     }
     DevolverTeclado(caja);
   });
+}
+
+void MenuElegirTuberia(QMenu& menu, QLineEdit& caja) {
+  menu.addAction(Texto(EntradaElegirTuberia), &caja, [&caja] {
+    // The section as the boxes stand now: what CALCULAR would read.
+    TextosSeccion seccion{TextoDe(caja, Parte::txtViscCinem), TextoDe(caja, Parte::txtCoefRugos),
+                          TextoDe(caja, Parte::txtPerdMenores), TextoDe(caja, Parte::txtLong),
+                          TextoDe(caja, Parte::txtCaudal)};
+    DialogoEleccion dialogo(std::move(seccion), QString::fromStdString(TextoDe(caja, "txtClase")),
+                            caja.window());
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty())
+      PonerValor(&caja, dialogo.DiametroInterior());
+    DevolverTeclado(caja);
+  });
+}
+
+void MenuDiametro(QMenu& menu, QLineEdit& caja) {
+  MenuTuboComercial(menu, caja);
+  MenuElegirTuberia(menu, caja);
 }
 
 }  // namespace tramo

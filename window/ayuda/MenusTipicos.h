@@ -21,4 +21,11 @@ void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja);
 // "Tubo comercial…": a plastic pipe's bore from its nominal diameter and class.
 void MenuTuboComercial(QMenu& menu, QLineEdit& caja);
 
+// "Elegir tubería…": every size of a material and class computed on the section's data, and the
+// smallest within the limits given.
+void MenuElegirTuberia(QMenu& menu, QLineEdit& caja);
+
+// The diameter box's two: "Tubo comercial…" and "Elegir tubería…".
+void MenuDiametro(QMenu& menu, QLineEdit& caja);
+
 }  // namespace tramo

@@ -1,0 +1,219 @@
+#include "orden/EleccionTubo.h"
+
+#include <array>
+#include <utility>
+
+#include "core/FalloAritmetico.h"
+#include "orden/Blancos.h"
+#include "orden/DescripcionCajas.h"
+#include "orden/InformeFallo.h"
+#include "orden/OrdenCalcular.h"
+#include "orden/TextoNumero.h"
+#include "tablas/TubosComerciales.h"
+
+namespace tramo {
+
+namespace {
+
+// A box held in memory, which CALCULAR reads and writes as it does the window's.
+class CajaMemoria : public CajaTexto {
+ public:
+  explicit CajaMemoria(std::string texto = {}) : texto_(std::move(texto)) {}
+  std::string Texto() const override { return texto_; }
+  void PonerTexto(const std::string& texto) override { texto_ = texto; }
+
+ private:
+  std::string texto_;
+};
+
+// A value written with the point, as the tables write it, under the decimal mark.
+std::string ConMarca(std::string conPunto, std::string_view marcaDecimal) {
+  for (std::size_t i = conPunto.find('.'); i != std::string::npos; i = conPunto.find('.', i)) {
+    conPunto.replace(i, 1, marcaDecimal);
+    i += marcaDecimal.size();
+  }
+  return conPunto;
+}
+
+bool EnBlanco(std::string_view texto) {
+  for (char c : texto) {
+    if (!EsBlanco(c))
+      return false;
+  }
+  return true;
+}
+
+// One limit: on which result, which way, and the value as read.
+struct Limite {
+  Parte resultado;  // TXT_PerdTotal or TXT_Veloc
+  bool maximo;      // at most; otherwise at least
+  double valor;
+
+  bool Cumple(const FilaEleccion& fila, std::string_view marcaDecimal) const {
+    if (!fila.Calculada)
+      return false;
+    const std::string& mostrado = resultado == Parte::TXT_PerdTotal ? fila.PerdTotal : fila.Veloc;
+    const double v = LeerNumero(mostrado, marcaDecimal);
+    return maximo ? v <= valor : v >= valor;
+  }
+
+  // "la pérdida total de 2 m como máximo"
+  std::string Texto(std::string_view marcaDecimal, bool hablado) const {
+    const DescripcionCaja& caja = *DescripcionDe(resultado);
+    std::string texto(caja.Sustantivo);
+    texto += " de ";
+    texto += MostrarNumero(valor, marcaDecimal);
+    texto += ' ';
+    texto += hablado ? caja.UnidadCaja.Palabras : caja.UnidadCaja.Simbolo;
+    texto += maximo ? " como máximo" : " como mínimo";
+    return texto;
+  }
+};
+
+std::vector<Limite> LeerLimites(const LimitesEleccion& limites, std::string_view marcaDecimal) {
+  const std::array<std::pair<const std::string*, Limite>, 3> todos{{
+      {&limites.PerdTotalMaxima, {Parte::TXT_PerdTotal, true, 0}},
+      {&limites.VelocMinima, {Parte::TXT_Veloc, false, 0}},
+      {&limites.VelocMaxima, {Parte::TXT_Veloc, true, 0}},
+  }};
+  std::vector<Limite> leidos;
+  for (auto [texto, limite] : todos) {
+    if (EnBlanco(*texto))
+      continue;
+    limite.valor = LeerNumero(*texto, marcaDecimal);
+    leidos.push_back(limite);
+  }
+  return leidos;
+}
+
+// One size through CALCULAR; where it fails, `informe` takes the report the window would show.
+FilaEleccion Calcular(const TextosSeccion& seccion, const TuboComercial& tubo,
+                      std::string_view marcaDecimal, TextoInforme& informe) {
+  FilaEleccion fila;
+  fila.DiametroNominal = tubo.DiametroNominal;
+  fila.Espesor = ConMarca(TextoDecimas(tubo.EspesorDecimas), marcaDecimal);
+  fila.Interior = ConMarca(TextoDiametroInterior(tubo), marcaDecimal);
+
+  const CajaMemoria visc(seccion.ViscCinem), rugos(seccion.CoefRugos), menores(seccion.PerdMenores),
+      longitud(seccion.Long), caudal(seccion.Caudal), diametro(fila.Interior);
+  CajaMemoria veloc, area, fricc, perdMenores, total;
+  const CajasTramo cajas{visc,  rugos, menores, longitud,    caudal, diametro,
+                         veloc, area,  fricc,   perdMenores, total};
+  fila.Calculada = true;
+  std::string fallo;
+  try {
+    EjecutarCalcular(cajas, marcaDecimal);
+  } catch (const FalloAritmetico& f) {
+    fila.Calculada = false;
+    fallo = DescribirFallo(f.Tipo());
+    informe = RedactarInformeFallo(f, marcaDecimal);
+  }
+  // What CALCULAR wrote stays; what a failure left empty says why.
+  const auto celda = [&fallo](const CajaMemoria& caja) {
+    const std::string texto = caja.Texto();
+    return texto.empty() ? fallo : texto;
+  };
+  fila.Veloc = celda(veloc);
+  fila.PerdFricc = celda(fricc);
+  fila.PerdMenores = celda(perdMenores);
+  fila.PerdTotal = celda(total);
+  return fila;
+}
+
+// "a, b y c"
+std::string Enumerar(const std::vector<std::string>& partes, std::string_view ultima) {
+  std::string texto;
+  for (std::size_t i = 0; i < partes.size(); ++i) {
+    if (i > 0)
+      texto += i + 1 == partes.size() ? ultima : std::string_view(", ");
+    texto += partes[i];
+  }
+  return texto;
+}
+
+// Why no row meets the limits: those that no size meets alone, or else all of them together.
+std::string Aviso(const Eleccion& eleccion, const std::vector<Limite>& limites,
+                  std::string_view material, int presion, const TextoInforme& primerFallo,
+                  std::string_view marcaDecimal, bool hablado) {
+  if (eleccion.Filas.empty()) {
+    return "No hay tubos de " + std::string(material) + " de la clase " +
+           ConMarca(TextoPresionMPa(presion), marcaDecimal) +
+           (hablado ? " megapascales." : " MPa.");
+  }
+  bool alguna = false;
+  for (const FilaEleccion& fila : eleccion.Filas)
+    alguna = alguna || fila.Calculada;
+  // None computes: the smallest's report names what to check, as CALCULAR's would.
+  if (!alguna)
+    return "Ningún tamaño se pudo calcular. " +
+           (hablado ? primerFallo.MensajeHablado : primerFallo.Mensaje) + ".";
+
+  std::vector<std::string> solos, todos;
+  for (const Limite& limite : limites) {
+    bool alguno = false;
+    for (const FilaEleccion& fila : eleccion.Filas)
+      alguno = alguno || limite.Cumple(fila, marcaDecimal);
+    todos.push_back(limite.Texto(marcaDecimal, hablado));
+    if (!alguno)
+      solos.push_back(todos.back());
+  }
+  if (!solos.empty())
+    return "Ningún tamaño cumple " + Enumerar(solos, " ni ") + ".";
+  return "Ningún tamaño cumple a la vez " + Enumerar(todos, " y ") + ".";
+}
+
+}  // namespace
+
+Eleccion ElegirTubo(const TextosSeccion& seccion, std::string_view material,
+                    int presionCentesimasMPa, const LimitesEleccion& limites,
+                    std::string_view marcaDecimal) {
+  const std::vector<Limite> leidos = LeerLimites(limites, marcaDecimal);
+  Eleccion eleccion;
+  TextoInforme primerFallo, informe;
+  for (const TuboComercial& tubo : TablaTubos()) {
+    if (tubo.Material != material || tubo.ClaseCentesimasMPa != presionCentesimasMPa)
+      continue;
+    FilaEleccion fila = Calcular(seccion, tubo, marcaDecimal, informe);
+    if (!fila.Calculada && primerFallo.Mensaje.empty())
+      primerFallo = informe;
+    fila.Cumple = fila.Calculada;
+    for (const Limite& limite : leidos)
+      fila.Cumple = fila.Cumple && limite.Cumple(fila, marcaDecimal);
+    if (fila.Cumple && !eleccion.Menor)
+      eleccion.Menor = eleccion.Filas.size();
+    eleccion.Filas.push_back(std::move(fila));
+  }
+  for (const bool hablado : {false, true}) {
+    std::string resumen;
+    if (eleccion.Menor) {
+      const FilaEleccion& menor = eleccion.Filas[*eleccion.Menor];
+      resumen = leidos.empty() ? "Sin límites: cumplen todos los tamaños calculados. " : "";
+      resumen += "La menor que cumple: DN " + std::to_string(menor.DiametroNominal) +
+                 ", diámetro interior " + menor.Interior + (hablado ? " milímetros." : " mm.");
+    } else {
+      resumen = Aviso(eleccion, leidos, material, presionCentesimasMPa, primerFallo, marcaDecimal,
+                      hablado);
+    }
+    (hablado ? eleccion.ResumenHablado : eleccion.Resumen) = resumen;
+  }
+  return eleccion;
+}
+
+std::string_view TextoCumple(const FilaEleccion& fila) {
+  return fila.Cumple ? "Cumple" : "No cumple";
+}
+
+std::string FilaHablada(const FilaEleccion& fila) {
+  const DescripcionCaja& diametro = *DescripcionDe(Parte::txtDiamComerc);
+  const DescripcionCaja& total = *DescripcionDe(Parte::TXT_PerdTotal);
+  std::string texto = "DN " + std::to_string(fila.DiametroNominal) + ", diámetro interior " +
+                      fila.Interior + " " + std::string(diametro.UnidadCaja.Palabras) + ", " +
+                      std::string(total.Sustantivo.substr(total.Sustantivo.find(' ') + 1)) +
+                      " ";  // the noun without its article
+  texto += fila.Calculada ? fila.PerdTotal + " " + std::string(total.UnidadCaja.Palabras)
+                          : fila.PerdTotal;
+  texto += fila.Cumple ? ", cumple" : ", no cumple";
+  return texto;
+}
+
+}  // namespace tramo

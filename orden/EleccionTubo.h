@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// "Elegir tubería…": every size of one material and class side by side, each with what
+// CALCULAR shows for its bore, and the smallest that keeps the section within the limits given.
+
+namespace tramo {
+
+// The section's data as they stand in their boxes: the diameter apart, which each size gives.
+struct TextosSeccion {
+  std::string ViscCinem;    // ν [m²/s]
+  std::string CoefRugos;    // ks [m]
+  std::string PerdMenores;  // Km [-]
+  std::string Long;         // L [m]
+  std::string Caudal;       // Q [l/s]
+};
+
+// The limits as typed, read as the boxes are read; an empty text sets no limit.
+struct LimitesEleccion {
+  std::string PerdTotalMaxima;  // HT at most [m]
+  std::string VelocMinima;      // V at least [m/s]
+  std::string VelocMaxima;      // V at most [m/s]
+};
+
+// One size, its texts written with the decimal mark given.
+struct FilaEleccion {
+  int DiametroNominal = 0;  // DN [mm]
+  std::string Espesor;      // e [mm]
+  std::string Interior;     // the bore [mm]: what goes into the diameter box
+  // What CALCULAR shows with Interior in the diameter box; where it fails, the boxes it left
+  // empty carry the failure's kind as the report names it ("División por cero").
+  std::string Veloc, PerdFricc, PerdMenores, PerdTotal;
+  bool Calculada = false;  // CALCULAR did not fail
+  bool Cumple = false;     // calculated, and within every limit given
+};
+
+struct Eleccion {
+  std::vector<FilaEleccion> Filas;   // by bore rising
+  std::optional<std::size_t> Menor;  // the smallest row that meets every limit
+  // The answer in a sentence: the smallest that meets the limits ("La menor que cumple: DN 200,
+  // diámetro interior 184.6 mm."), that with no limit every size computed meets, or which limit
+  // no size meets ("Ningún tamaño cumple la pérdida total de 2 m como máximo."). Spoken, the
+  // units are words.
+  std::string Resumen;
+  std::string ResumenHablado;
+};
+
+// Every size of `material` in the class `presionCentesimasMPa` (100 is PN 10), each computed by
+// CALCULAR itself on the section's texts with the bore's text in the diameter box. A limit is
+// compared with the value as its box shows it, rounded to hundredths: what the designer reads
+// is what is checked.
+Eleccion ElegirTubo(const TextosSeccion& seccion, std::string_view material,
+                    int presionCentesimasMPa, const LimitesEleccion& limites,
+                    std::string_view marcaDecimal);
+
+// "Cumple" or "No cumple": a row's mark in words, the same in the window and on the page.
+std::string_view TextoCumple(const FilaEleccion& fila);
+
+// A row as a screen reader says it: "DN 110, diámetro interior 101,6 milímetros, pérdida
+// total 1,23 metros, cumple".
+std::string FilaHablada(const FilaEleccion& fila);
+
+}  // namespace tramo

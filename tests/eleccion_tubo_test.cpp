@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "orden/EleccionTubo.h"
+#include "orden/OrdenCalcular.h"
+
+namespace {
+
+using tramo::Eleccion;
+using tramo::ElegirTubo;
+using tramo::FilaEleccion;
+using tramo::LimitesEleccion;
+using tramo::TextosSeccion;
+
+// The worked example's section (water at 1 l/s, 10 m, Km = 2, smooth wall), the diameter aside.
+const TextosSeccion Ejemplo{"1.007E-06", "1.5E-06", "2", "10", "1"};
+// A main: 20 l/s over a kilometre, where the sizes' losses run from metres to centimetres.
+const TextosSeccion Conduccion{"1.007E-06", "1.5E-06", "5", "1000", "20"};
+
+class Caja : public tramo::CajaTexto {
+ public:
+  explicit Caja(std::string texto = {}) : texto_(std::move(texto)) {}
+  std::string Texto() const override { return texto_; }
+  void PonerTexto(const std::string& texto) override { texto_ = texto; }
+
+ private:
+  std::string texto_;
+};
+
+// What the window's five result boxes show after typing `diametro` and pressing CALCULAR; a
+// failure leaves them as CALCULAR left them.
+std::array<std::string, 4> PulsarCalcular(const TextosSeccion& s, const std::string& diametro,
+                                          std::string_view marca) {
+  const Caja visc(s.ViscCinem), rugos(s.CoefRugos), km(s.PerdMenores), lon(s.Long),
+      caudal(s.Caudal), diam(diametro);
+  Caja v, a, hf, hm, ht;
+  try {
+    tramo::EjecutarCalcular({visc, rugos, km, lon, caudal, diam, v, a, hf, hm, ht}, marca);
+  } catch (const std::exception&) {
+  }
+  return {v.Texto(), hf.Texto(), hm.Texto(), ht.Texto()};
+}
+
+const FilaEleccion& Fila(const Eleccion& e, int dn) {
+  for (const FilaEleccion& fila : e.Filas) {
+    if (fila.DiametroNominal == dn)
+      return fila;
+  }
+  throw std::out_of_range("no DN " + std::to_string(dn));
+}
+
+int DnMenor(const Eleccion& e) {
+  return e.Menor ? e.Filas[*e.Menor].DiametroNominal : 0;
+}
+
+TEST(ElegirTubo, CadaFilaEsLoQueCalcularMuestraConSuDiametro) {
+  for (const std::string_view marca : {".", ","}) {
+    const Eleccion e = ElegirTubo(Conduccion, "PVC-U", 100, {}, marca);
+    ASSERT_GE(e.Filas.size(), 10u);
+    for (const FilaEleccion& fila : e.Filas) {
+      SCOPED_TRACE(fila.DiametroNominal);
+      EXPECT_TRUE(fila.Calculada);
+      EXPECT_EQ((std::array{fila.Veloc, fila.PerdFricc, fila.PerdMenores, fila.PerdTotal}),
+                PulsarCalcular(Conduccion, fila.Interior, marca));
+    }
+  }
+  // The texts under the comma are the table's with the comma: DN 110 PN 10 prints a 4.2 mm wall,
+  // and its mean bore is 101.1 mm.
+  const Eleccion coma = ElegirTubo(Conduccion, "PVC-U", 100, {}, ",");
+  EXPECT_EQ(Fila(coma, 110).Espesor, "4,2");
+  EXPECT_EQ(Fila(coma, 110).Interior, "101,1");
+}
+
+// The smallest row that holds HT ≤ 2 m is the first whose shown HT is at most 2, and the size
+// just below it loses more.
+TEST(ElegirTubo, LaMenorQueCumpleEsLaPrimeraQueNoPierdeMasQueElLimite) {
+  const Eleccion ejemplo = ElegirTubo(Ejemplo, "PVC-U", 100, {"2", "", ""}, ".");
+  EXPECT_EQ(DnMenor(ejemplo), 32);  // 28.55 mm, against the 25 mm that loses 2.2 m
+  EXPECT_EQ(ejemplo.Resumen, "La menor que cumple: DN 32, diámetro interior 28.55 mm.");
+
+  const Eleccion e = ElegirTubo(Conduccion, "PVC-U", 100, {"2", "", ""}, ".");
+  ASSERT_TRUE(e.Menor);
+  ASSERT_GT(*e.Menor, 0u);
+  EXPECT_LE(std::stod(e.Filas[*e.Menor].PerdTotal), 2.0);
+  EXPECT_GT(std::stod(e.Filas[*e.Menor - 1].PerdTotal), 2.0);
+  for (std::size_t i = 0; i < e.Filas.size(); ++i)
+    EXPECT_EQ(e.Filas[i].Cumple, i >= *e.Menor) << e.Filas[i].DiametroNominal;
+}
+
+// A limit equal to the HT a row shows is met by that row: the shown value is what is compared.
+TEST(ElegirTubo, ElLimiteSeComparaConLoQueSeMuestra) {
+  const Eleccion todas = ElegirTubo(Conduccion, "PVC-U", 100, {}, ",");
+  const FilaEleccion& fila = todas.Filas[4];
+  const Eleccion justo = ElegirTubo(Conduccion, "PVC-U", 100, {fila.PerdTotal, "", ""}, ",");
+  EXPECT_EQ(DnMenor(justo), fila.DiametroNominal);
+}
+
+struct CasoLimites {
+  const char* nombre;
+  TextosSeccion seccion;
+  LimitesEleccion limites;
+  const char* marca;
+  int dnMenor;  // 0: none meets
+  const char* resumen;
+};
+
+void PrintTo(const CasoLimites& caso, std::ostream* os) {
+  *os << caso.nombre;
+}
+
+class Limites : public ::testing::TestWithParam<CasoLimites> {};
+
+TEST_P(Limites, EligenLaMenorODicenCualNoSeCumple) {
+  const CasoLimites& c = GetParam();
+  const Eleccion e = ElegirTubo(c.seccion, "PVC-U", 100, c.limites, c.marca);
+  EXPECT_EQ(DnMenor(e), c.dnMenor);
+  EXPECT_EQ(e.Resumen, c.resumen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Limites,
+    ::testing::Values(
+        CasoLimites{
+            "sin_limites_la_menor",
+            Conduccion,
+            {},
+            ".",
+            32,
+            "Sin límites: cumplen todos los tamaños calculados. La menor que cumple: DN 32, "
+            "diámetro interior 28.55 mm."},
+        CasoLimites{
+            "en_blanco_no_limita",
+            Conduccion,
+            {" ", "\t", ""},
+            ",",
+            32,
+            "Sin límites: cumplen todos los tamaños calculados. La menor que cumple: DN 32, "
+            "diámetro interior 28,55 mm."},
+        // At 20 l/s V falls below 2 m/s between DN 110 (2.49) and DN 125 (1.93).
+        CasoLimites{"velocidad_maxima",
+                    Conduccion,
+                    {"", "", "2"},
+                    ".",
+                    125,
+                    "La menor que cumple: DN 125, diámetro interior 114.9 mm."},
+        CasoLimites{"velocidad_maxima_con_coma",
+                    Conduccion,
+                    {"", "", "2,0"},
+                    ",",
+                    125,
+                    "La menor que cumple: DN 125, diámetro interior 114,9 mm."},
+        CasoLimites{"ninguno_pierde_tan_poco",
+                    Conduccion,
+                    {"0.001", "", ""},
+                    ".",
+                    0,
+                    "Ningún tamaño cumple la pérdida total de 0.001 m como máximo."},
+        CasoLimites{"ni_una_ni_otra",
+                    Conduccion,
+                    {"0,001", "50", ""},
+                    ",",
+                    0,
+                    "Ningún tamaño cumple la pérdida total de 0,001 m como máximo ni la "
+                    "velocidad de 50 m/s como mínimo."},
+        // Each alone is met by some size; together none: a big pipe loses little but runs slow.
+        CasoLimites{"a_la_vez",
+                    Conduccion,
+                    {"1", "2", ""},
+                    ".",
+                    0,
+                    "Ningún tamaño cumple a la vez la pérdida total de 1 m como máximo y la "
+                    "velocidad de 2 m/s como mínimo."},
+        // Letters read as the boxes read them: as 0.
+        CasoLimites{"letras_leen_cero",
+                    Conduccion,
+                    {"", "", "abc"},
+                    ".",
+                    0,
+                    "Ningún tamaño cumple la velocidad de 0 m/s como máximo."}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// A section that CALCULAR cannot compute: each row says why in the cells CALCULAR left empty,
+// and none meets.
+TEST(ElegirTubo, UnaFilaQueFallaDiceSuFalloEnSusCeldas) {
+  TextosSeccion sinLongitud = Ejemplo;  // as the window opens: L not typed yet
+  sinLongitud.Long = "";
+  const Eleccion e = ElegirTubo(sinLongitud, "PVC-U", 100, {}, ",");
+  ASSERT_FALSE(e.Filas.empty());
+  const FilaEleccion& fila = e.Filas.front();
+  EXPECT_FALSE(fila.Calculada);
+  EXPECT_FALSE(fila.Cumple);
+  const auto mostrado = PulsarCalcular(sinLongitud, fila.Interior, ",");
+  EXPECT_EQ(fila.Veloc, mostrado[0]);  // written before the failure
+  EXPECT_EQ(fila.PerdFricc, "División por cero");
+  EXPECT_EQ(fila.PerdTotal, "División por cero");
+  EXPECT_FALSE(e.Menor);
+  EXPECT_EQ(fila.PerdMenores, "División por cero");
+  // The smallest size's report, as CALCULAR would give it with that bore.
+  EXPECT_EQ(e.Resumen,
+            "Ningún tamaño se pudo calcular. No se pudo calcular el tramo: División por cero al "
+            "calcular la pérdida por fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), "
+            "el coeficiente de rugosidad (1,5E-06 m), la longitud (0 m), el caudal (1 l/s) y el "
+            "diámetro (28,55 mm).");
+  EXPECT_EQ(tramo::TextoCumple(fila), "No cumple");
+}
+
+TEST(ElegirTubo, SinTubosDeEsaClase) {
+  const Eleccion e = ElegirTubo(Ejemplo, "PVC-U", 250, {}, ",");
+  EXPECT_TRUE(e.Filas.empty());
+  EXPECT_EQ(e.Resumen, "No hay tubos de PVC-U de la clase 2,5 MPa.");
+  EXPECT_EQ(e.ResumenHablado, "No hay tubos de PVC-U de la clase 2,5 megapascales.");
+}
+
+TEST(ElegirTubo, FilaHabladaYAvisoHabladoDicenLasUnidades) {
+  const Eleccion e = ElegirTubo(Conduccion, "PVC-U", 100, {"0", "", ""}, ",");
+  EXPECT_EQ(e.ResumenHablado, "Ningún tamaño cumple la pérdida total de 0 metros como máximo.");
+  const FilaEleccion& fila = Fila(e, 110);
+  EXPECT_EQ(tramo::FilaHablada(fila), "DN 110, diámetro interior 101,1 milímetros, pérdida total " +
+                                          fila.PerdTotal + " metros, no cumple");
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+'use strict';
+
+// "Elegir tubería…": every size of a material and class, each with what CALCULAR gives for its
+// bore on the section's data as the boxes hold them, the rows within the limits marked in words,
+// the smallest of them chosen. The core computes every row and writes every word; this only
+// passes the texts and draws the table. ElegirTuberia.abrir() opens it from the diameter box's
+// menu.
+
+window.ElegirTuberia = (() => {
+  const SECCION = ['txtViscCinem', 'txtCoefRugos', 'txtPerdMenores', 'txtLong', 'txtCaudal'];
+  const LIMITES = ['eleccionHT', 'eleccionVMin', 'eleccionVMax'];
+  // The table's cells in order; the DN and the mark are added around them.
+  const CELDAS = ['espesor', 'interior', 'veloc', 'perdFricc', 'perdMenores', 'perdTotal'];
+  const caja = (id) => document.getElementById(id);
+  const dialogo = caja('eleccion');
+
+  // The decimal mark of the browser's language, as pagina.js takes it.
+  function MarcaDecimal() {
+    const partes = new Intl.NumberFormat(navigator.language).formatToParts(0.5);
+    const decimal = partes.find((parte) => parte.type === 'decimal');
+    return decimal ? decimal.value : '.';
+  }
+  const marca = MarcaDecimal();
+
+  let nucleo = null;     // loaded on the first opening, a core of its own
+  let materiales = [];
+  let seccion = [];      // the section's texts as they stood when the dialog opened
+  let eleccion = null;   // the core's last answer
+  let elegida = -1;      // the row chosen
+
+  function LlenarClases() {
+    const m = materiales.find((x) => x.material === caja('eleccionMaterial').value);
+    const antes = Number(caja('eleccionClase').value) || 100;  // else PN 10, as in the window
+    const clases = m ? m.clases : [];
+    caja('eleccionClase').replaceChildren(...clases.map((c) => {
+      const opcion = document.createElement('option');
+      opcion.value = String(c.centesimas);
+      opcion.textContent = c.nombre.replace('.', marca);
+      return opcion;
+    }));
+    if (clases.some((c) => c.centesimas === antes)) caja('eleccionClase').value = String(antes);
+  }
+
+  // One row: its cells, and as a whole the sentence a screen reader says when it takes focus.
+  function Fila(fila, i) {
+    const tr = document.createElement('tr');
+    tr.tabIndex = -1;
+    tr.dataset.fila = String(i);
+    tr.classList.toggle('cumple', fila.cumple);
+    tr.setAttribute('aria-label', fila.hablado);
+    const dn = document.createElement('th');
+    dn.scope = 'row';
+    dn.textContent = String(fila.dn);
+    const celdas = CELDAS.map((nombre) => {
+      const td = document.createElement('td');
+      td.textContent = fila[nombre];
+      if (!fila.calculada) td.classList.add('fallo');
+      return td;
+    });
+    const cumple = document.createElement('td');
+    cumple.textContent = fila.textoCumple;
+    tr.append(dn, ...celdas, cumple);
+    return tr;
+  }
+
+  function Filas() {
+    return Array.from(caja('eleccionTabla').tBodies[0].rows);
+  }
+
+  // Chooses row `i`, the only one the Tab key stops at; `enfocar` moves the focus to it.
+  function Elegir(i, enfocar) {
+    const filas = Filas();
+    if (filas.length === 0) {
+      elegida = -1;
+      return;
+    }
+    elegida = Math.max(0, Math.min(i, filas.length - 1));
+    filas.forEach((tr, j) => {
+      tr.tabIndex = j === elegida ? 0 : -1;
+      tr.classList.toggle('elegida', j === elegida);
+    });
+    filas[elegida].scrollIntoView({block: 'nearest'});
+    if (enfocar) filas[elegida].focus();
+  }
+
+  function Actualizar() {
+    const dnAntes = eleccion && elegida >= 0 ? eleccion.filas[elegida].dn : null;
+    eleccion = nucleo.elegirTubo(
+        seccion, caja('eleccionMaterial').value, Number(caja('eleccionClase').value),
+        LIMITES.map((id) => caja(id).value), marca);
+    caja('eleccionTabla').tBodies[0].replaceChildren(...eleccion.filas.map(Fila));
+    // The smallest that meets the limits; where none does, the size chosen before stays.
+    const antes = eleccion.filas.findIndex((f) => f.dn === dnAntes);
+    Elegir(eleccion.menor !== null ? eleccion.menor : Math.max(antes, 0), false);
+    caja('eleccionResumen').textContent = eleccion.resumen;
+    // Said with the units in words, without moving the focus.
+    const frase = document.createElement('span');
+    frase.textContent = eleccion.resumenHablado;
+    caja('eleccionAnuncio').replaceChildren(frase);
+  }
+
+  async function abrir() {
+    if (nucleo === null) {
+      nucleo = await CargarNucleo();
+      materiales = nucleo.materialesTubo();
+      caja('eleccionMaterial').replaceChildren(...materiales.map((m) => {
+        const opcion = document.createElement('option');
+        opcion.value = m.material;
+        opcion.textContent = m.material;
+        return opcion;
+      }));
+      LlenarClases();
+    }
+    seccion = SECCION.map((id) => caja(id).value);
+    // Each opening starts without limits, as the window's dialog does.
+    for (const id of LIMITES) caja(id).value = '';
+    dialogo.returnValue = '';
+    Actualizar();
+    dialogo.showModal();
+    Elegir(elegida, true);
+  }
+
+  // The bore into the diameter box as one edit that the box's own Ctrl+Z undoes.
+  function Escribir(texto) {
+    const diametro = caja('txtDiamComerc');
+    diametro.focus();
+    diametro.select();
+    if (!document.execCommand('insertText', false, texto)) {
+      diametro.value = texto;
+      diametro.dispatchEvent(new Event('input', {bubbles: true}));
+    }
+  }
+
+  caja('eleccionMaterial').addEventListener('change', () => {
+    LlenarClases();
+    Actualizar();
+  });
+  caja('eleccionClase').addEventListener('change', Actualizar);
+  for (const id of LIMITES) caja(id).addEventListener('input', Actualizar);
+
+  // Up and Down go from row to row, Home and End to the first and the last, Enter accepts; a
+  // tap chooses.
+  caja('eleccionTabla').addEventListener('keydown', (evento) => {
+    const pasos = {ArrowUp: elegida - 1, ArrowDown: elegida + 1, Home: 0, End: Infinity,
+                   PageUp: elegida - 5, PageDown: elegida + 5};
+    if (!evento.target.matches('tr')) return;
+    if (evento.key === 'Enter') {
+      evento.preventDefault();
+      dialogo.close('aceptar');
+      return;
+    }
+    if (!(evento.key in pasos)) return;
+    evento.preventDefault();
+    Elegir(pasos[evento.key], true);
+  });
+  caja('eleccionTabla').addEventListener('click', (evento) => {
+    const tr = evento.target.closest('tbody tr');
+    if (tr) Elegir(Number(tr.dataset.fila), true);
+  });
+
+  // Aceptar (or Enter) writes the chosen bore; Cancelar and Escape leave every box as it was.
+  dialogo.addEventListener('close', () => {
+    if (dialogo.returnValue === 'aceptar' && elegida >= 0 && eleccion.filas.length > 0) {
+      Escribir(eleccion.filas[elegida].interior);
+    } else {
+      caja('txtDiamComerc').focus();
+    }
+  });
+
+  return {abrir};
+})();

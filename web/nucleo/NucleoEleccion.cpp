@@ -1,0 +1,107 @@
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "orden/EleccionTubo.h"
+#include "tablas/TubosComerciales.h"
+
+// "Elegir tubería…" for the web page: the materials and classes of the pipe table, and every
+// size of one with what CALCULAR gives for its bore, each answer one JSON text that the page's
+// API parses. Every figure and word comes from here, as the window's dialog has them.
+
+namespace tramo {
+namespace {
+
+// The texts of the last call's inputs: ν, ks, Km, L, Q, then HT at most, V at least, V at most.
+constexpr std::size_t kTextos = 8;
+std::array<std::string, kTextos> textos;
+std::string respuesta;
+
+// `texto` as a JSON string, quotes included.
+std::string Json(std::string_view texto) {
+  std::string json = "\"";
+  for (const char c : texto) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr char hex[] = "0123456789abcdef";
+      json += "\\u00";
+      json += hex[(c >> 4) & 0xf];
+      json += hex[c & 0xf];
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
+}  // namespace
+}  // namespace tramo
+
+extern "C" {
+
+// The section's and the limits' texts before a call: 0 ν … 4 Q, 5 HT at most, 6 V at least,
+// 7 V at most; `texto` in UTF-8.
+void nucleo_eleccion_poner(int cual, const char* texto) {
+  tramo::textos[static_cast<std::size_t>(cual)] = texto;
+}
+
+// [{"material","norma","clases":[{"centesimas","nombre"}]}], classes rising and named as the
+// material's standard names them ("PN 10", "C40").
+const char* nucleo_eleccion_materiales() {
+  using namespace tramo;
+  respuesta = "[";
+  for (const MaterialTubo& m : MaterialesTubo()) {
+    std::map<int, std::string> clases;
+    for (const TuboComercial& tubo : TablaTubos()) {
+      if (tubo.Material == m.Material)
+        clases.emplace(tubo.ClaseCentesimasMPa, TextoClase(tubo));
+    }
+    if (respuesta.size() > 1)
+      respuesta += ',';
+    respuesta +=
+        "{\"material\":" + Json(m.Material) + ",\"norma\":" + Json(m.Norma) + ",\"clases\":[";
+    bool primera = true;
+    for (const auto& [centesimas, nombre] : clases) {
+      respuesta += primera ? "" : ",";
+      respuesta +=
+          "{\"centesimas\":" + std::to_string(centesimas) + ",\"nombre\":" + Json(nombre) + "}";
+      primera = false;
+    }
+    respuesta += "]}";
+  }
+  respuesta += "]";
+  return respuesta.c_str();
+}
+
+// Every size of `material` in the class `centesimas` on the texts put before, under the decimal
+// mark: {"filas":[{"dn","espesor","interior","veloc","perdFricc","perdMenores","perdTotal",
+// "calculada","cumple","textoCumple","hablado"}],"menor":index|null,"resumen","resumenHablado"}.
+const char* nucleo_eleccion_elegir(const char* material, int centesimas, const char* marca) {
+  using namespace tramo;
+  const TextosSeccion seccion{textos[0], textos[1], textos[2], textos[3], textos[4]};
+  const LimitesEleccion limites{textos[5], textos[6], textos[7]};
+  const Eleccion e = ElegirTubo(seccion, material, centesimas, limites, marca);
+  respuesta = "{\"filas\":[";
+  for (std::size_t i = 0; i < e.Filas.size(); ++i) {
+    const FilaEleccion& f = e.Filas[i];
+    respuesta += i > 0 ? "," : "";
+    respuesta += "{\"dn\":" + std::to_string(f.DiametroNominal) +
+                 ",\"espesor\":" + Json(f.Espesor) + ",\"interior\":" + Json(f.Interior) +
+                 ",\"veloc\":" + Json(f.Veloc) + ",\"perdFricc\":" + Json(f.PerdFricc) +
+                 ",\"perdMenores\":" + Json(f.PerdMenores) + ",\"perdTotal\":" + Json(f.PerdTotal) +
+                 ",\"calculada\":" + (f.Calculada ? "true" : "false") +
+                 ",\"cumple\":" + (f.Cumple ? "true" : "false") +
+                 ",\"textoCumple\":" + Json(TextoCumple(f)) +
+                 ",\"hablado\":" + Json(FilaHablada(f)) + "}";
+  }
+  respuesta += "],\"menor\":" + (e.Menor ? std::to_string(*e.Menor) : std::string("null")) +
+               ",\"resumen\":" + Json(e.Resumen) + ",\"resumenHablado\":" + Json(e.ResumenHablado) +
+               "}";
+  return respuesta.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,27 @@
+// "Elegir tubería…" as the web page uses it, beside nucleo_api.js in the same module:
+//
+//   nucleo.materialesTubo()
+//     → [{ material: "PVC-U", norma, clases: [{ centesimas: 100, nombre: "PN 10" }, …] }, …]
+//   nucleo.elegirTubo([nu, ks, km, L, Q], material, centesimas, [htMax, vMin, vMax], marca)
+//     → { filas: [{ dn, espesor, interior, veloc, perdFricc, perdMenores, perdTotal,
+//                   calculada, cumple, textoCumple, hablado }],
+//         menor: index | null, resumen, resumenHablado }
+//
+// The section's texts are the boxes' as typed; a limit's empty text sets no limit. Every row is
+// what CALCULAR shows with its bore ("interior", written with `marca`) in the diameter box; a
+// row whose calculation fails carries the failure's kind in the cells it did not reach.
+
+Module["materialesTubo"] = function () {
+  return JSON.parse(UTF8ToString(_nucleo_eleccion_materiales()));
+};
+
+Module["elegirTubo"] = function (seccion, material, centesimas, limites, marca) {
+  if (!Array.isArray(seccion) || seccion.length !== 5 || !Array.isArray(limites) ||
+      limites.length !== 3)
+    throw new TypeError("elegirTubo: five section texts and three limits");
+  seccion.concat(limites).forEach((texto, cual) =>
+    conTextoC(String(texto), (p) => _nucleo_eleccion_poner(cual, p)));
+  return JSON.parse(conTextoC(String(material), (m) =>
+    conTextoC(String(marca), (k) =>
+      UTF8ToString(_nucleo_eleccion_elegir(m, centesimas | 0, k)))));
+};

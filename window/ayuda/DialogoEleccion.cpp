@@ -1,0 +1,285 @@
+#include "window/ayuda/DialogoEleccion.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "orden/DescripcionCajas.h"
+#include "orden/TextoNumero.h"
+#include "tablas/TubosComerciales.h"
+#include "window/MarcaDecimal.h"
+#include "window/accesible/EventosAccesibles.h"
+#include "window/ayuda/BotonesDialogo.h"
+#include "window/ayuda/TextoConMarca.h"
+
+namespace tramo {
+
+namespace {
+
+QString Texto(std::string_view texto) {
+  return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
+}
+
+// The table's columns: the header shown, the one a screen reader says, and what it says before
+// and after each cell's value, so that a row read whole says what each figure is.
+struct ColumnaTabla {
+  QString titulo;
+  QString hablado;
+  QString antes;
+  QString despues;
+  std::string FilaEleccion::*texto;  // nullptr: DN and the mark are not texts of the row
+};
+
+QString Hablado(Parte parte) {
+  return Texto(DescripcionDe(parte)->Hablado);
+}
+
+// "pérdida total" and " metros" for the box that plays `parte`.
+QString Antes(Parte parte) {
+  const std::string_view sustantivo = DescripcionDe(parte)->Sustantivo;
+  return Texto(sustantivo.substr(sustantivo.find(' ') + 1)) + " ";
+}
+QString Despues(Parte parte) {
+  return " " + Texto(DescripcionDe(parte)->UnidadCaja.Palabras);
+}
+
+const std::vector<ColumnaTabla>& Columnas() {
+  const QString milimetros = Despues(Parte::txtDiamComerc);
+  static const std::vector<ColumnaTabla> columnas{
+      {"DN", "DN", "DN ", "", nullptr},
+      {"Espesor\n[mm]", "Espesor, en milímetros", "espesor ", milimetros, &FilaEleccion::Espesor},
+      {"Diámetro\ninterior [mm]", "Diámetro interior, en milímetros", "diámetro interior ",
+       milimetros, &FilaEleccion::Interior},
+      {"V\n[m/s]", Hablado(Parte::TXT_Veloc), Antes(Parte::TXT_Veloc), Despues(Parte::TXT_Veloc),
+       &FilaEleccion::Veloc},
+      {"hf\n[m]", Hablado(Parte::TXT_PerdFricc), Antes(Parte::TXT_PerdFricc),
+       Despues(Parte::TXT_PerdFricc), &FilaEleccion::PerdFricc},
+      {"hm\n[m]", Hablado(Parte::TXT_PerdMenores), Antes(Parte::TXT_PerdMenores),
+       Despues(Parte::TXT_PerdMenores), &FilaEleccion::PerdMenores},
+      {"HT\n[m]", Hablado(Parte::TXT_PerdTotal), Antes(Parte::TXT_PerdTotal),
+       Despues(Parte::TXT_PerdTotal), &FilaEleccion::PerdTotal},
+      {"Cumple", "Cumple los límites", "", "", nullptr},
+  };
+  return columnas;
+}
+
+constexpr int ColumnaCumple = 7;
+
+QLineEdit* CajaLimite(const char* nombre, const QString& hablado) {
+  auto* caja = new QLineEdit;
+  caja->setObjectName(nombre);
+  caja->setAccessibleName(hablado);
+  caja->setPlaceholderText("sin límite");
+  AnunciarFocoAntesQueSeleccion(caja);  // heard as the focus comes, as the window's boxes are
+  return caja;
+}
+
+}  // namespace
+
+DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QWidget* parent)
+    : QDialog(parent), seccion_(std::move(seccion)), marca_(MarcaDecimal(parent)) {
+  setObjectName("DialogoEleccion");
+  setWindowTitle("Elegir tubería");
+  // The class box as CALCULAR would read it, to the hundredth: "1" is 100, PN 10.
+  const double leida = LeerNumero(clase.toStdString(), marca_) * 100;
+  claseVentana_ = leida > 0 && leida < 10000 ? int(std::floor(leida + 0.5)) : 0;
+
+  material_ = new QComboBox;
+  material_->setObjectName("material");
+  material_->setAccessibleName("Material");
+  for (const MaterialTubo& m : MaterialesTubo())
+    material_->addItem(Texto(m.Material));
+  clase_ = new QComboBox;
+  clase_->setObjectName("clase");
+  clase_->setAccessibleName("Clase");
+
+  perdTotalMaxima_ = CajaLimite("perdTotalMaxima", "Pérdida total como máximo, en metros");
+  velocMinima_ = CajaLimite("velocMinima", "Velocidad como mínimo, en metros por segundo");
+  velocMaxima_ = CajaLimite("velocMaxima", "Velocidad como máximo, en metros por segundo");
+
+  auto* formulario = new QFormLayout;
+  formulario->addRow("&Material:", material_);
+  formulario->addRow("&Clase:", clase_);
+  formulario->addRow("&Pérdida total HT como máximo [m]:", perdTotalMaxima_);
+  formulario->addRow("Velocidad como mí&nimo [m/s]:", velocMinima_);
+  formulario->addRow("Velocidad como má&ximo [m/s]:", velocMaxima_);
+  // A reader says the caption that labels a box: it carries the box's words, without the
+  // brackets and the slash it would spell out.
+  for (QWidget* campo :
+       {static_cast<QWidget*>(material_), static_cast<QWidget*>(clase_),
+        static_cast<QWidget*>(perdTotalMaxima_), static_cast<QWidget*>(velocMinima_),
+        static_cast<QWidget*>(velocMaxima_)}) {
+    if (QWidget* rotulo = formulario->labelForField(campo))
+      rotulo->setAccessibleName(campo->accessibleName());
+  }
+
+  tabla_ = new QTableWidget(0, int(Columnas().size()));
+  tabla_->setObjectName("tamanos");
+  tabla_->setAccessibleName("Tamaños");
+  tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabla_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
+  tabla_->verticalHeader()->hide();
+  tabla_->installEventFilter(this);
+  for (int c = 0; c < int(Columnas().size()); ++c) {
+    auto* cabecera = new QTableWidgetItem(Columnas()[c].titulo);
+    cabecera->setData(Qt::AccessibleTextRole, Columnas()[c].hablado);
+    tabla_->setHorizontalHeaderItem(c, cabecera);
+  }
+  tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tabla_->horizontalHeader()->setStretchLastSection(true);
+  auto* rotuloTabla =
+      new QLabel("&Tamaños (cada fila, lo que CALCULAR da con su diámetro interior):");
+  rotuloTabla->setBuddy(tabla_);
+  rotuloTabla->setWordWrap(true);
+
+  aviso_ = new QLabel;
+  aviso_->setObjectName("aviso");
+  aviso_->setWordWrap(true);
+
+  auto* nota = new QLabel(
+      "«Aceptar» escribe el diámetro interior de la fila elegida en la casilla del diámetro.");
+  nota->setWordWrap(true);
+
+  auto* todo = new QVBoxLayout(this);
+  todo->addLayout(formulario);
+  todo->addWidget(rotuloTabla);
+  todo->addWidget(tabla_, 1);
+  todo->addWidget(aviso_);
+  todo->addWidget(nota);
+  todo->addWidget(BotonesAceptarCancelar(this));
+  anuncio_ = new Anuncio(this);
+
+  decir_.setSingleShot(true);
+  decir_.setInterval(700);
+  connect(&decir_, &QTimer::timeout, this, &DialogoEleccion::DecirResultado);
+  connect(material_, &QComboBox::currentIndexChanged, this, &DialogoEleccion::LlenarClases);
+  connect(clase_, &QComboBox::currentIndexChanged, this, &DialogoEleccion::Actualizar);
+  for (QLineEdit* limite : {perdTotalMaxima_, velocMinima_, velocMaxima_})
+    connect(limite, &QLineEdit::textChanged, this, &DialogoEleccion::Actualizar);
+
+  LlenarClases();
+  decir_.stop();
+  anuncio_->hide();  // the table itself is heard as the dialog opens
+  resize(sizeHint().expandedTo(QSize(640, 640)));
+  tabla_->setFocus();
+}
+
+void DialogoEleccion::LlenarClases() {
+  const QSignalBlocker sinAvisos(clase_);
+  const int antes = clase_->count() > 0 ? clase_->currentData().toInt() : claseVentana_;
+  clase_->clear();
+  // Named as the material's standard names them ("PN 10", "C40"), in rising order.
+  std::map<int, std::string> clases;
+  for (const TuboComercial& tubo : TablaTubos()) {
+    if (Texto(tubo.Material) == material_->currentText())
+      clases.emplace(tubo.ClaseCentesimasMPa, TextoClase(tubo));
+  }
+  for (const auto& [centesimas, nombre] : clases)
+    clase_->addItem(ConMarcaDecimal(nombre, this), centesimas);
+  // The class chosen before, or the window's; else PN 10, the commonest for mains.
+  for (int buscada : {antes, 100}) {
+    if (const int i = clase_->findData(buscada); i >= 0) {
+      clase_->setCurrentIndex(i);
+      break;
+    }
+  }
+  Actualizar();
+}
+
+void DialogoEleccion::Actualizar() {
+  const LimitesEleccion limites{perdTotalMaxima_->text().toStdString(),
+                                velocMinima_->text().toStdString(),
+                                velocMaxima_->text().toStdString()};
+  eleccion_ = ElegirTubo(seccion_, material_->currentText().toStdString(),
+                         clase_->currentData().toInt(), limites, marca_);
+
+  const QSignalBlocker sinAvisos(tabla_);
+  tabla_->setRowCount(int(eleccion_.Filas.size()));
+  for (int f = 0; f < int(eleccion_.Filas.size()); ++f) {
+    const FilaEleccion& fila = eleccion_.Filas[std::size_t(f)];
+    for (int c = 0; c < int(Columnas().size()); ++c) {
+      const ColumnaTabla& columna = Columnas()[std::size_t(c)];
+      QString texto = columna.texto        ? Texto(fila.*columna.texto)
+                      : c == ColumnaCumple ? Texto(TextoCumple(fila))
+                                           : QString::number(fila.DiametroNominal);
+      auto* celda = new QTableWidgetItem(texto);
+      // Heard with what it is; a failure's kind has no unit.
+      const bool conUnidad = !texto.isEmpty() && (texto[0].isDigit() || texto[0] == '-');
+      celda->setData(Qt::AccessibleTextRole,
+                     columna.antes + texto + (conUnidad ? columna.despues : QString()));
+      celda->setTextAlignment(c == ColumnaCumple || !fila.Calculada
+                                  ? Qt::AlignLeft | Qt::AlignVCenter
+                                  : Qt::AlignRight | Qt::AlignVCenter);
+      // The mark is the word; bold only repeats it for the eye.
+      QFont letra = celda->font();
+      letra.setBold(fila.Cumple);
+      celda->setFont(letra);
+      tabla_->setItem(f, c, celda);
+    }
+  }
+  if (eleccion_.Menor)
+    ElegirFila(int(*eleccion_.Menor));
+  else if (tabla_->rowCount() > 0 && tabla_->selectedItems().isEmpty())
+    ElegirFila(0);
+
+  aviso_->setText(Texto(eleccion_.Resumen));
+  decir_.start();
+}
+
+// Qt 6.4.2's QTableView tells a screen reader that the focus went to its new current cell even
+// when the table has not the focus (Orca 43 then reads a row while the user types a limit), and
+// tells it nothing when the table takes the focus (Orca says the table, not the row). So the row
+// chosen from elsewhere is only selected, and made current as the table takes the focus, which
+// Orca hears as the row. Seen with Qt 6.4.2 (Debian 12); it can go once the table's cell focus
+// follows the widget's (check with escuchar_con_orca).
+void DialogoEleccion::ElegirFila(int fila) {
+  if (tabla_->hasFocus()) {
+    tabla_->selectRow(fila);
+  } else {
+    tabla_->selectionModel()->select(
+        tabla_->model()->index(fila, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  tabla_->scrollTo(tabla_->model()->index(fila, 0));
+}
+
+bool DialogoEleccion::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == tabla_ && evento->type() == QEvent::FocusIn) {
+    // Once the table's own focus has been told, so that the row's comes after it.
+    QTimer::singleShot(0, tabla_, [this] {
+      const QModelIndexList filas = tabla_->selectionModel()->selectedRows();
+      if (filas.isEmpty() || !tabla_->hasFocus())
+        return;
+      tabla_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+      tabla_->selectionModel()->setCurrentIndex(filas.first(), QItemSelectionModel::NoUpdate);
+    });
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+// What changed, said once typing pauses: the smallest row that meets the limits, or why none does.
+void DialogoEleccion::DecirResultado() {
+  anuncio_->Decir(Texto(eleccion_.ResumenHablado));
+}
+
+QString DialogoEleccion::DiametroInterior() const {
+  const QModelIndexList filas = tabla_->selectionModel()->selectedRows();
+  if (filas.isEmpty() || filas.first().row() >= int(eleccion_.Filas.size()))
+    return {};
+  const int f = filas.first().row();
+  return Texto(eleccion_.Filas[std::size_t(f)].Interior);
+}
+
+// Without a window manager a new window does not get the keyboard by itself.
+void DialogoEleccion::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  activateWindow();
+}
+
+}  // namespace tramo
