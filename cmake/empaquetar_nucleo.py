@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Packs the core's loader and its WebAssembly into one nucleo.js, the WebAssembly gzipped.
 
-usage: empaquetar_nucleo.py LOADER.js MODULE.wasm OUT.js
+usage: empaquetar_nucleo.py ESBUILD LOADER.js MODULE.wasm OUT.js
 
 Emscripten's own one-file form (-sSINGLE_FILE) carries the WebAssembly in base64 as it is,
 twice the weight of this: the tables of the logarithm and the texts compress to half. The
@@ -11,9 +11,10 @@ loads from the disk (file://) and under Node, with no fetch at all.
 """
 import base64
 import gzip
+import subprocess
 import sys
 
-cargador, modulo, salida = sys.argv[1:]
+esbuild, cargador, modulo, salida = sys.argv[1:]
 with open(cargador, encoding="utf-8") as f:
     js = f.read()
 with open(modulo, "rb") as f:
@@ -29,5 +30,8 @@ envoltura = (
     "m.wasmBinary=await new Blob(p).arrayBuffer();return c(m)})(CargarNucleo);"
     "if(typeof module==\"object\")module.exports=CargarNucleo;\n"
 )
+# Emscripten minifies its loader without renaming what is local to it; esbuild does, a third less.
+js = subprocess.run([esbuild, "--minify", "--log-level=warning"], input=js + envoltura,
+                    capture_output=False, stdout=subprocess.PIPE, text=True, check=True).stdout
 with open(salida, "w", encoding="utf-8") as f:
-    f.write(js + envoltura)
+    f.write(js)
