@@ -7,7 +7,8 @@ Emscripten's own one-file form (-sSINGLE_FILE) carries the WebAssembly in base64
 twice the weight of this: the tables of the logarithm and the texts compress to half. The
 loader is handed the bytes (wasmBinary) once the browser's DecompressionStream has inflated
 them (DecompressionStream: Chrome 80, Firefox 113, Safari 16.4, Node 18), so the page still
-loads from the disk (file://) and under Node, with no fetch at all.
+loads from the disk (file://) and under Node, with no fetch at all. Seen with Emscripten 3.1.6
+(Debian 12): this goes when its one-file form compresses the module itself.
 """
 import base64
 import gzip
@@ -30,7 +31,8 @@ envoltura = (
     "m.wasmBinary=await new Blob(p).arrayBuffer();return c(m)})(CargarNucleo);"
     "if(typeof module==\"object\")module.exports=CargarNucleo;\n"
 )
-# Emscripten minifies its loader without renaming what is local to it; esbuild does, a third less.
+# Emscripten 3.1.6 minifies its loader without renaming what is local to it (Debian ships no
+# closure compiler); esbuild does, a third less. It goes if Debian's Emscripten gets closure.
 js = subprocess.run([esbuild, "--minify", "--log-level=warning"], input=js + envoltura,
                     capture_output=False, stdout=subprocess.PIPE, text=True, check=True).stdout
 with open(salida, "w", encoding="utf-8") as f:
