@@ -188,9 +188,10 @@ $(WINDOWS_GTEST)/lib/libgtest.a: | deps-windows
 $(ARM64_GTEST)/lib/libgtest.a: | deps-arm64
 	$(call gtest_cruzado,$(ARM64_GTEST),aarch64-linux-gnu.cmake)
 
-# With C++ exceptions caught, as the suites need, and without threads, which the page has not.
+# With C++ exceptions caught, as the suites need, in WebAssembly's own form as the core's (the
+# two forms do not link together), and without threads, which the page has not.
 $(WASM_GTEST)/lib/libgtest.a: | deps-web
-	$(call gtest_cruzado,$(WASM_GTEST),emscripten.cmake,-DCMAKE_CXX_FLAGS=-fexceptions -Dgtest_disable_pthreads=ON)
+	$(call gtest_cruzado,$(WASM_GTEST),emscripten.cmake,-DCMAKE_CXX_FLAGS=-fwasm-exceptions -Dgtest_disable_pthreads=ON)
 
 bench: deps
 	@[ -f build/release/build.ninja ] || cmake --preset release
