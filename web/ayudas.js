@@ -89,6 +89,12 @@
       menu.append(item);
     }
 
+    // A roving tabindex: the entry with the focus is the menu's one stop for the keyboard, so
+    // that a list taller than the screen, which scrolls, holds one.
+    menu.addEventListener('focusin', (evento) => {
+      for (const item of Elementos(menu)) item.tabIndex = item === evento.target ? 0 : -1;
+    });
+
     function Activar(entrada, item) {
       if (entrada.entradas) {
         AbrirMenu(entrada.entradas,

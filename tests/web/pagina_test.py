@@ -1096,13 +1096,20 @@ class Registro(PruebaPagina):
 # ---- The boxes' helps (web/ayudas.js): typical values, the two dialogs, the F1 help ----
 
 # The menus' words and what each writes, under the page's mark: `{m}` is the mark.
+# The roughness's entries sit in a submenu a source, as in the window's menu.
+WHITE = "White, tabla 6.1: tubos nuevos"
+WALLINGFORD = "HR Wallingford: en servicio, con juntas"
 VALORES_AYUDA = [
-    # box, how it opens, keys in the list after it opens, the entry, what the box gets
-    ("txtCoefRugos", "toque", [], "Acero comercial, nuevo: 0{m}046 mm ± 30 %", "4{m}6E-05"),
-    ("txtCoefRugos", "Menú", [Keys.END], "Madera, duelas: 0{m}5 mm ± 40 %", "5E-04"),
-    ("txtViscCinem", "Mayús+F10", [Keys.HOME] + [Keys.ARROW_DOWN] * 4, "20 °C: 1{m}003E-06",
-     "1{m}003E-06"),
-    ("txtViscCinem", "toque", [], "90 °C: 3{m}255E-07", "3{m}255E-07"),
+    # box, how it opens, the source's submenu (None: the values at once), keys in the last list
+    # after it opens, the entry, what the box gets
+    ("txtCoefRugos", "toque", WHITE, [], "Acero comercial, nuevo: 0{m}046 mm ± 30 %",
+     "4{m}6E-05"),
+    ("txtCoefRugos", "Menú", WHITE, [Keys.END], "Madera, duelas: 0{m}5 mm ± 40 %", "5E-04"),
+    ("txtCoefRugos", "Mayús+F10", WALLINGFORD, [Keys.ARROW_DOWN] * 2,
+     "PVC-U con juntas encoladas: 0{m}03 mm", "3E-05"),
+    ("txtViscCinem", "Mayús+F10", None, [Keys.HOME] + [Keys.ARROW_DOWN] * 4,
+     "20 °C: 1{m}003E-06", "1{m}003E-06"),
+    ("txtViscCinem", "toque", None, [], "90 °C: 3{m}255E-07", "3{m}255E-07"),
 ]
 
 
@@ -1150,7 +1157,7 @@ class Ayudas(PruebaPagina):
         return Accesibilidad.Violaciones(self)
 
     def test_valores_tipicos(self):
-        for caja, forma, teclas, entrada, valor in VALORES_AYUDA:
+        for caja, forma, fuente, teclas, entrada, valor in VALORES_AYUDA:
             entrada, valor = self.Marca(entrada), self.Marca(valor)
             with self.subTest(idioma=self.idioma, caja=caja, forma=forma, entrada=entrada):
                 self.Abrir()
@@ -1166,6 +1173,19 @@ class Ayudas(PruebaPagina):
                     # The box's menu, as the window's: its help, which opens its list.
                     self.assertEqual(entradas, [enfocada])
                     self.Teclas(Keys.ARROW_RIGHT)
+                if fuente is not None:
+                    # The sources' list, on its first; the source's own list opens beside it.
+                    nombre, fuentes, enfocada = self.Menus()[-1]
+                    self.assertEqual(enfocada, fuentes[0])
+                    self.assertIn(fuente, fuentes)
+                    if forma == "toque":
+                        self.navegador.execute_script(
+                            "[...document.querySelectorAll('[role=menuitem]')]"
+                            "  .find(i => i.textContent === arguments[0]).click()", fuente)
+                    else:
+                        self.Teclas(*[Keys.ARROW_DOWN] * fuentes.index(fuente))
+                        self.assertEqual(self.Menus()[-1][2], fuente)
+                        self.Teclas(Keys.ARROW_RIGHT)
                 menus = self.Menus()
                 nombre, entradas, enfocada = menus[-1]
                 self.assertEqual(enfocada, entradas[0])
@@ -1264,11 +1284,19 @@ class Ayudas(PruebaPagina):
                 self.assertEqual(self.Enfocado(), "txtPerdMenores")
 
     def test_tubo_comercial(self):
-        # PVC-U DN 110, 1 MPa: a 4.2 mm wall and a 101.6 mm bore; PE 100's, 6.6 and 96.8.
-        casos = [("Mayús+F10", 0, "101{m}6", "4{m}2"), ("toque", 1, "96{m}8", "6{m}6")]
-        for forma, material, interior, pared in casos:
+        # What the standards print and the mean bore the calculation takes, as in the window's
+        # test: DN 110, 1 MPa, PVC-U (EN ISO 1452-2) 110.2 − 2 × 4.55 and PE 100 (EN 12201-2)
+        # 110.5 − 2 × 7.0; ductile iron DN 100 C40 (EN 545) 118 − 2 × (4.3 + 4).
+        casos = [
+            # how it opens, times Down in the materials, DN and class typed, the class shown,
+            # outside diameter, wall, lining, bore
+            ("Mayús+F10", 0, "110", "1", "1 (PN 10)", "110", "4{m}2", "0", "101{m}1"),
+            ("toque", 1, "110", "1", "1 (PN 10)", "110", "6{m}6", "0", "96{m}5"),
+            ("Menú", 4, "100", "4", "4 (C40)", "118", "4{m}3", "4", "101{m}4"),
+        ]
+        for forma, material, dn, clase, vista, exterior, pared, mortero, interior in casos:
             interior, pared = self.Marca(interior), self.Marca(pared)
-            with self.subTest(idioma=self.idioma, forma=forma):
+            with self.subTest(idioma=self.idioma, forma=forma, material=material):
                 self.Abrir()
                 if forma == "toque":
                     self.Boton("txtDiamComerc").click()
@@ -1276,12 +1304,17 @@ class Ayudas(PruebaPagina):
                     self.AbrirConTeclas("txtDiamComerc", forma)
                     self.Teclas(Keys.ENTER)
                 self.assertEqual(self.Dialogo(), ["Tubo comercial", "tuboMaterial"])
-                self.Teclas(*[Keys.ARROW_DOWN] * material, Keys.TAB, "110", Keys.TAB, "1")
-                self.assertEqual(self.Caja("tuboPared").text, pared)
+                self.Teclas(*[Keys.ARROW_DOWN] * material, Keys.TAB, dn, Keys.TAB, clase)
+                self.assertEqual(self.navegador.execute_script(
+                    "const c = document.getElementById('tuboClase');"
+                    "return c.options[c.selectedIndex].text"), vista)
+                self.assertEqual([self.Caja(id).text for id in
+                                  ("tuboExterior", "tuboPared", "tuboRevestimiento")],
+                                 [exterior, pared, mortero])
                 self.assertEqual(self.Valor("tuboInterior"), interior)
                 self.assertEqual(self.navegador.execute_script(
                     "return document.getElementById('tuboAnuncio').textContent"),
-                    f"Diámetro interior {interior} milímetros")
+                    f"Diámetro interior medio {interior} milímetros")
                 self.assertEqual(self.Violaciones(), [])
                 # Tab goes round inside the dialog: the bore, Aceptar, Cancelar, the material.
                 self.Teclas(*[Keys.TAB] * 4)
