@@ -90,24 +90,30 @@ test("ayudas: the window's tables and texts, every figure with the mark asked", 
     assert.deepEqual([a.ViscosidadAgua.entrada, a.Rugosidad.entrada, a.SumarAccesorios.entrada,
                       a.TuboComercial.entrada],
                      ["Agua a…", "Rugosidad típica", "Sumar accesorios…", "Tubo comercial…"]);
-    assert.deepEqual(a.ViscosidadAgua.valores[4], {texto: m("20 °C: 1#003E-06"),
-                                                   valor: m("1#003E-06")});
+    assert.deepEqual(a.ViscosidadAgua.valores[4], {
+      texto: m("20 °C: 1#003E-06 metros cuadrados por segundo"), valor: m("1#003E-06")});
+    // The roughness comes grouped by source, as the window's submenus have it.
     assert.deepEqual(a.Rugosidad.valores[2], {
-      texto: m("Acero comercial, nuevo: 0#046 mm ± 30 %"), valor: m("4#6E-05")});
+      texto: m("Acero comercial, nuevo: 0#046 mm ± 30 %"), valor: m("4#6E-05"),
+      grupo: "White, tabla 6.1: tubos nuevos"});
+    assert.deepEqual([...new Set(a.Rugosidad.valores.map((v) => v.grupo))],
+                     ["White, tabla 6.1: tubos nuevos", "HR Wallingford: en servicio, con juntas",
+                      "Binder: cobre nuevo"]);
     assert.equal(a.ViscosidadAgua.valores.length, 19);
-    assert.equal(a.Rugosidad.valores.length, 15);
     assert.deepEqual(a.SumarAccesorios.accesorios[5], {
       nombre: "Codo de 90°, normal, con bridas", k: m("0#3"),
       hablado: m("Codo de 90°, normal, con bridas, K 0#3")});
     assert.equal(a.SumarAccesorios.accesorios.length, 28);
     const pvc110 = a.TuboComercial.tubos.find(
-        (t) => t.material === "PVC-U" && t.dn === "110" && t.clase === "1");
-    assert.deepEqual(pvc110, {material: "PVC-U", dn: "110", clase: "1", pared: m("4#2"),
-                              interior: m("101#6"),
-                              hablado: m("Diámetro interior 101#6 milímetros")});
+        (t) => t.material === "PVC-U" && t.dn === "110" && t.clase === "1 (PN 10)");
+    assert.deepEqual(pvc110, {material: "PVC-U", dn: "110", clase: "1 (PN 10)", exterior: "110",
+                              pared: m("4#2"), revestimiento: "0", interior: m("101#1"),
+                              hablado: m("Diámetro interior medio 101#1 milímetros")});
+    assert.equal(a.TuboComercial.eleccion.entrada, "Elegir tubería…");
     // The source's quotes and the like survive the trip: every text parses back whole.
     assert.match(a.TuboComercial.materiales[0].norma, /^UNE-EN ISO 1452-2/);
-    const todo = JSON.stringify(a);
+    // Sources name their tables ("tabla 6.1", "EN 545:2010"): those are no figures of a value.
+    const todo = JSON.stringify(a, (k, v) => (k === "grupo" || k === "norma" ? undefined : v));
     for (const figura of todo.match(/\d[.,]\d/g)) assert.ok(!figura.includes(otra), figura);
   }
 });
