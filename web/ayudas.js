@@ -30,14 +30,17 @@
   }
 
   // Replaces the box's text with `valor` as one edit, which Ctrl+Z undoes where the browser
-  // keeps the box's history, and runs the page's own handling of a typed text.
-  function Escribir(caja, valor) {
+  // keeps the box's history, and runs the page's own handling of a typed text. The box keeps
+  // what wrote it, `deTabla` ({entrada, fuente}, the table's entry and source), beside the text
+  // written: the record names the table while the box still holds that text (registro.js).
+  function Escribir(caja, valor, deTabla) {
     caja.focus();
     caja.select();
     if (!document.execCommand('insertText', false, valor) || caja.value !== valor) {
       caja.value = valor;
       caja.dispatchEvent(new Event('input', {bubbles: true}));
     }
+    caja.deTabla = {texto: caja.value, entrada: deTabla.entrada, fuente: deTabla.fuente};
     Decir(valor);
   }
 
@@ -232,18 +235,20 @@
       return fila;
     }));
     let suma = '';
+    let contados = '';
     function Sumar(decir) {
       // As the window's counts: whole, from 0 to 999; what is not a number counts 0.
       const cuentas = [...cuerpo.querySelectorAll('input')].map(
           (e) => Math.min(999, Math.max(0, Math.trunc(Number(e.value)) || 0)));
       const resultado = n.sumaAccesorios(cuentas, marca);
-      suma = resultado.suma;
+      ({suma, contados} = resultado);
       porId('accesoriosSuma').textContent = suma;
       if (decir) Decir(resultado.hablado, porId('accesoriosAnuncio'));
     }
     Sumar(false);
     porId('accesoriosAnuncio').replaceChildren();
-    AbrirDialogo(dialogo, caja, () => Escribir(caja, suma));
+    AbrirDialogo(dialogo, caja,
+                 () => Escribir(caja, suma, {entrada: contados, fuente: datos.fuente}));
     porId('cuenta0').focus();
   }
 
@@ -271,9 +276,9 @@
       if ([...clase.options].some((o) => o.value === antes)) clase.value = antes;
       Mostrar(decir);
     }
+    const Norma = () => datos.materiales.find((m) => m.material === material.value).norma;
     function LlenarDiametros(decir) {
-      porId('tuboNorma').textContent =
-          datos.materiales.find((m) => m.material === material.value).norma;
+      porId('tuboNorma').textContent = Norma();
       Opciones(diametro, [...new Set(filas().map((t) => t.dn))]);
       LlenarClases(decir);
     }
@@ -283,7 +288,10 @@
     clase.onchange = () => Mostrar(true);
     LlenarDiametros(false);
     porId('tuboAnuncio').replaceChildren();
-    AbrirDialogo(dialogo, caja, () => (elegido ? Escribir(caja, elegido.interior) : caja.focus()));
+    AbrirDialogo(dialogo, caja,
+                 () => (elegido ? Escribir(caja, elegido.interior,
+                                           {entrada: elegido.tubo, fuente: Norma()}) :
+                                  caja.focus()));
     material.focus();
   }
 
@@ -307,7 +315,7 @@
   // Values that carry a group (the roughness, one table a source) open a submenu a group, as the
   // window's menu does.
   function Valores(n, datos, caja) {
-    const Entrada = (v) => ({texto: v.texto, accion: () => Escribir(caja, v.valor)});
+    const Entrada = (v) => ({texto: v.texto, accion: () => Escribir(caja, v.valor, v.deTabla)});
     const grupos = [...new Set(datos.valores.map((v) => v.grupo).filter(Boolean))];
     return [{
       texto: datos.entrada,

@@ -59,12 +59,23 @@
     });
   }
 
+  // For each data box, the help table's entry and source where the box still holds, exactly,
+  // the text a help wrote into it in this run (ayudas.js); null where it has been typed over.
+  function DeTabla(n) {
+    return n.nombresDatos().map((id) => {
+      const deTabla = caja(id).deTabla;
+      return deTabla && deTabla.texto === caja(id).value ?
+          {entrada: deTabla.entrada, fuente: deTabla.fuente} : null;
+    });
+  }
+
   function Registro(n, textos) {
     return n.registro({
       datos: textos,
       marca,
       titulo: document.querySelector('.titulo').textContent,
-      fechaHora: FechaHora()
+      fechaHora: FechaHora(),
+      deTabla: DeTabla(n)
     });
   }
 

@@ -907,6 +907,26 @@ class Registro(PruebaPagina):
         for celda in ["«25»", "25 mm", "2,04 m/s", "4,91 cm²", "1,78 m", "0,42 m", "2,2 m"]:
             self.assertIn(celda, celdas)
 
+    def test_valor_de_tabla(self):
+        # A value chosen from a help's table is named beneath its datum, entry and source, as
+        # the window's record names it; typed over, it is the user's own and no table's.
+        self.Ejemplo()
+        self.Caja("ayuda-txtCoefRugos").click()
+        for entrada in [WHITE, "Acero comercial, nuevo: 0,046 mm ± 30 %"]:
+            self.navegador.execute_script(
+                "[...document.querySelectorAll('[role=menuitem]')]"
+                "  .find(i => i.textContent === arguments[0]).click()", entrada)
+        self.assertEqual(self.Valor("txtCoefRugos"), "4,6E-05")
+        self.Pulsar("cmdCopiar")
+        self.assertIn("\nCoef. Rugosidad ks [m]: «4,6E-05» → 4,6E-05 m\n  Acero comercial, nuevo: "
+                      "F. M. White, Fluid Mechanics, 7.ª ed. (McGraw-Hill, 2011), tabla 6.1",
+                      self.Portapapeles())
+        self.Teclear({"txtCoefRugos": "4,6E-5"})
+        self.Pulsar("cmdCopiar")
+        texto = self.Portapapeles()
+        self.assertIn("\nCoef. Rugosidad ks [m]: «4,6E-5» → 4,6E-05 m\n", texto)
+        self.assertNotIn("F. M. White", texto)
+
     def test_portapapeles_que_rehusa(self):
         # The browser refuses HTML on the clipboard, then anything: the text alone goes, then
         # the page says it could not copy, and never says "copied" for nothing.
@@ -1156,6 +1176,12 @@ class Ayudas(PruebaPagina):
     def Violaciones(self):
         return Accesibilidad.Violaciones(self)
 
+    def DeTabla(self, caja):
+        """What the record names the box's value by: [entry, source], or None."""
+        return self.navegador.execute_script(
+            "const c = document.getElementById(arguments[0]), d = c.deTabla;"
+            "return d && d.texto === c.value ? [d.entrada, d.fuente] : null", caja)
+
     def test_valores_tipicos(self):
         for caja, forma, fuente, teclas, entrada, valor in VALORES_AYUDA:
             entrada, valor = self.Marca(entrada), self.Marca(valor)
@@ -1282,6 +1308,15 @@ class Ayudas(PruebaPagina):
                 self.assertIsNone(self.Dialogo())
                 self.assertEqual(self.Valor("txtPerdMenores"), km)
                 self.assertEqual(self.Enfocado(), "txtPerdMenores")
+                # The record names the fittings counted, as the window's does.
+                de_tabla = self.DeTabla("txtPerdMenores")
+                if km == suma:
+                    self.assertEqual(de_tabla[0], "1 × Entrada desde depósito, reentrante; "
+                                     "2 × Codo de 90°, normal, con bridas; "
+                                     "1 × Te, derivación, roscada")
+                    self.assertNotEqual(de_tabla[1], "")
+                else:
+                    self.assertIsNone(de_tabla)
 
     def test_tubo_comercial(self):
         # What the standards print and the mean bore the calculation takes, as in the window's
@@ -1316,6 +1351,9 @@ class Ayudas(PruebaPagina):
                     "return document.getElementById('tuboAnuncio').textContent"),
                     f"Diámetro interior medio {interior} milímetros")
                 self.assertEqual(self.Violaciones(), [])
+                nombre, norma = self.navegador.execute_script(
+                    "return [document.getElementById('tuboMaterial').value,"
+                    "        document.getElementById('tuboNorma').textContent]")
                 # Tab goes round inside the dialog: the bore, Aceptar, Cancelar, the material.
                 self.Teclas(*[Keys.TAB] * 4)
                 self.assertEqual(self.Dialogo()[1], "tuboMaterial")
@@ -1332,6 +1370,10 @@ class Ayudas(PruebaPagina):
                 self.assertEqual(self.Valor("txtDiamComerc"), interior)
                 self.assertEqual(self.Enfocado(), "txtDiamComerc")
                 self.assertEqual(self.Anuncio(), interior)
+                # The record names the pipe and its standard, as the window's does.
+                clase = vista[vista.index("(") + 1:-1]
+                self.assertEqual(self.DeTabla("txtDiamComerc"),
+                                 [f"{nombre}, DN {dn}, {clase}, pared {pared} mm", norma])
 
     def test_botones(self):
         """Beside each box with help, a button a finger can hit, named for what it opens."""

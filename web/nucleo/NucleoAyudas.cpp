@@ -14,8 +14,10 @@
 
 // The helps of the boxes for the web page: the window's tables, with the window's texts, as
 // one JSON document the page reads once, and the fittings' sum. The tables' sources are the
-// help's (ayuda/ayuda.html), as in the window, whose menus do not show them either. Every text is
-// written here, with the decimal mark the page hands in; the page only draws it.
+// help's (ayuda/ayuda.html), as in the window, whose menus do not show them either; each value
+// carries the entry and source the record names when the box still holds it ("deTabla"), worded
+// as the window's help menus word them (window/ayuda/MenusTipicos.cpp, DialogoTubo.cpp). Every
+// text is written here, with the decimal mark the page hands in; the page only draws it.
 
 namespace tramo {
 namespace {
@@ -43,6 +45,18 @@ std::string Cabecera(Ayuda ayuda) {
          Campo("titulo", t.Titulo) + ',';
 }
 
+// What the record names a value by: its table's entry and source.
+std::string DeTabla(std::string_view entrada, std::string_view fuente) {
+  return "\"deTabla\":{" + Campo("entrada", entrada) + ',' + Campo("fuente", fuente) + '}';
+}
+
+std::string DeTabla(const ViscosidadAgua& fila) {
+  return DeTabla("Agua a " + std::to_string(fila.Celsius) + " °C", FuenteViscosidad);
+}
+std::string DeTabla(const RugosidadMaterial& fila) {
+  return DeTabla(fila.Material, fila.Fuente->Cita);
+}
+
 // A list of typical values: each entry as the window's menu shows it, and the value it writes.
 template <typename Fila, typename Filas, typename EntradaDe>
 std::string Valores(Ayuda ayuda, const Filas& filas, EntradaDe entradaDe, std::string_view marca) {
@@ -54,13 +68,14 @@ std::string Valores(Ayuda ayuda, const Filas& filas, EntradaDe entradaDe, std::s
             Campo("valor", ConMarca(fila.Valor, marca));
     if constexpr (requires { fila.Fuente->Menu; })
       json += ',' + Campo("grupo", fila.Fuente->Menu);
-    json += '}';
+    json += ',' + DeTabla(fila) + '}';
   }
   return json + "]}";
 }
 
 std::string Accesorios(std::string_view marca) {
-  std::string json = Cabecera(Ayuda::SumarAccesorios) + "\"accesorios\":[";
+  std::string json =
+      Cabecera(Ayuda::SumarAccesorios) + Campo("fuente", FuenteAccesorios) + ",\"accesorios\":[";
   for (const Accesorio& a : TablaAccesorios()) {
     if (json.back() == '}')
       json += ',';
@@ -89,10 +104,14 @@ std::string Tubos(std::string_view marca) {
     const std::string interior = ConMarca(TextoDiametroInterior(t), marca);
     const std::string clase = ConMarca(TextoPresionMPa(t.ClaseCentesimasMPa), marca) + " (" +
                               ConMarca(TextoClase(t), marca) + ')';
+    const std::string pared = ConMarca(TextoDecimas(t.EspesorDecimas), marca);
+    // The pipe as the record names it: "PVC-U, DN 110, PN 10, pared 4,2 mm".
+    const std::string tubo = std::string(t.Material) + ", DN " + TextoEntero(t.DiametroNominal) +
+                             ", " + ConMarca(TextoClase(t), marca) + ", pared " + pared + " mm";
     json +=
         '{' + Campo("material", t.Material) + ',' + Campo("dn", TextoEntero(t.DiametroNominal)) +
         ',' + Campo("clase", clase) + ',' + Campo("exterior", TextoEntero(t.DiametroExterior)) +
-        ',' + Campo("pared", ConMarca(TextoDecimas(t.EspesorDecimas), marca)) + ',' +
+        ',' + Campo("pared", pared) + ',' + Campo("tubo", tubo) + ',' +
         Campo("revestimiento", ConMarca(TextoDecimas(t.RevestimientoDecimas), marca)) + ',' +
         Campo("interior", interior) + ',' + Campo("hablado", DichoDiametroInterior(interior)) + '}';
   }
@@ -102,6 +121,7 @@ std::string Tubos(std::string_view marca) {
 std::string ayudas;
 std::array<int, 64> cuentas{};  // the fittings' counts, by row
 std::string suma;
+std::string contados;
 
 }  // namespace
 }  // namespace tramo
@@ -132,6 +152,23 @@ void nucleo_poner_cuenta(int fila, int cuenta) {
 const char* nucleo_suma_accesorios(const char* marcaDecimal) {
   tramo::suma = tramo::ConMarca(tramo::TextoSumaAccesorios(tramo::cuentas), marcaDecimal);
   return tramo::suma.c_str();
+}
+
+// The fittings counted, as the record names them: "1 × Codo de 90°, normal, con bridas; 2 × Unión
+// roscada", in the table's order.
+const char* nucleo_accesorios_contados() {
+  const auto filas = tramo::TablaAccesorios();
+  tramo::contados.clear();
+  for (std::size_t i = 0; i < filas.size() && i < tramo::cuentas.size(); ++i) {
+    if (tramo::cuentas[i] == 0)
+      continue;
+    if (!tramo::contados.empty())
+      tramo::contados += "; ";
+    tramo::contados += std::to_string(tramo::cuentas[i]) + " × " + std::string(filas[i].Nombre);
+  }
+  if (tramo::contados.empty())
+    tramo::contados = "ningún accesorio";
+  return tramo::contados.c_str();
 }
 
 // What a screen reader hears of that sum: "Suma 1,4".

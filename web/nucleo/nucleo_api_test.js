@@ -91,11 +91,16 @@ test("ayudas: the window's tables and texts, every figure with the mark asked", 
                       a.TuboComercial.entrada],
                      ["Agua a…", "Rugosidad típica", "Sumar accesorios…", "Tubo comercial…"]);
     assert.deepEqual(a.ViscosidadAgua.valores[4], {
-      texto: m("20 °C: 1#003E-06 metros cuadrados por segundo"), valor: m("1#003E-06")});
+      texto: m("20 °C: 1#003E-06 metros cuadrados por segundo"), valor: m("1#003E-06"),
+      deTabla: {entrada: "Agua a 20 °C", fuente: a.ViscosidadAgua.valores[0].deTabla.fuente}});
     // The roughness comes grouped by source, as the window's submenus have it.
     assert.deepEqual(a.Rugosidad.valores[2], {
       texto: m("Acero comercial, nuevo: 0#046 mm ± 30 %"), valor: m("4#6E-05"),
-      grupo: "White, tabla 6.1: tubos nuevos"});
+      grupo: "White, tabla 6.1: tubos nuevos",
+      deTabla: {entrada: "Acero comercial, nuevo",
+                fuente: "F. M. White, Fluid Mechanics, 7.ª ed. (McGraw-Hill, 2011), tabla 6.1: " +
+                        "rugosidad recomendada para conductos comerciales (tubos nuevos salvo " +
+                        "donde se indica)"}});
     assert.deepEqual([...new Set(a.Rugosidad.valores.map((v) => v.grupo))],
                      ["White, tabla 6.1: tubos nuevos", "HR Wallingford: en servicio, con juntas",
                       "Binder: cobre nuevo"]);
@@ -107,13 +112,14 @@ test("ayudas: the window's tables and texts, every figure with the mark asked", 
     const pvc110 = a.TuboComercial.tubos.find(
         (t) => t.material === "PVC-U" && t.dn === "110" && t.clase === "1 (PN 10)");
     assert.deepEqual(pvc110, {material: "PVC-U", dn: "110", clase: "1 (PN 10)", exterior: "110",
-                              pared: m("4#2"), revestimiento: "0", interior: m("101#1"),
+                              pared: m("4#2"), tubo: m("PVC-U, DN 110, PN 10, pared 4#2 mm"),
+                              revestimiento: "0", interior: m("101#1"),
                               hablado: m("Diámetro interior medio 101#1 milímetros")});
     assert.equal(a.TuboComercial.eleccion.entrada, "Elegir tubería…");
     // The source's quotes and the like survive the trip: every text parses back whole.
     assert.match(a.TuboComercial.materiales[0].norma, /^UNE-EN ISO 1452-2/);
     // Sources name their tables ("tabla 6.1", "EN 545:2010"): those are no figures of a value.
-    const todo = JSON.stringify(a, (k, v) => (k === "grupo" || k === "norma" ? undefined : v));
+    const todo = JSON.stringify(a, (k, v) => (["grupo", "norma", "fuente"].includes(k) ? undefined : v));
     for (const figura of todo.match(/\d[.,]\d/g)) assert.ok(!figura.includes(otra), figura);
   }
 });
@@ -123,9 +129,14 @@ test("sumaAccesorios: Σ K·count exactly, with the mark asked; nothing of one s
   // A reentrant entrance (0.8), two flanged 90° elbows (0.3), a screwed tee's branch (2).
   const cuentas = Array(28).fill(0);
   [cuentas[0], cuentas[5], cuentas[16]] = [1, 2, 1];
-  assert.deepEqual(nucleo.sumaAccesorios(cuentas, ","), {suma: "3,4", hablado: "Suma 3,4"});
-  assert.deepEqual(nucleo.sumaAccesorios(cuentas, "."), {suma: "3.4", hablado: "Suma 3.4"});
-  assert.deepEqual(nucleo.sumaAccesorios(Array(28).fill(0), ","), {suma: "0", hablado: "Suma 0"});
+  // The record names them as the window's does, in the table's order.
+  const contados = "1 × " + nucleo.ayudas(",").SumarAccesorios.accesorios[0].nombre +
+                   "; 2 × Codo de 90°, normal, con bridas; 1 × " +
+                   nucleo.ayudas(",").SumarAccesorios.accesorios[16].nombre;
+  assert.deepEqual(nucleo.sumaAccesorios(cuentas, ","), {suma: "3,4", hablado: "Suma 3,4", contados});
+  assert.deepEqual(nucleo.sumaAccesorios(cuentas, "."), {suma: "3.4", hablado: "Suma 3.4", contados});
+  assert.deepEqual(nucleo.sumaAccesorios(Array(28).fill(0), ","),
+                   {suma: "0", hablado: "Suma 0", contados: "ningún accesorio"});
   // 999 of every fitting, whose K add up to 260.78: no overflow, the exact hundredths.
   assert.equal(nucleo.sumaAccesorios(Array(28).fill(999), ".").suma, "260519.22");
 });

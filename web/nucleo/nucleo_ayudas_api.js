@@ -2,17 +2,19 @@
 //
 //   nucleo.ayudas(marca) → {
 //     ViscosidadAgua, Rugosidad: { entrada, boton, titulo: "",
-//                                  valores: [{ texto, valor }] },
-//     SumarAccesorios: { entrada, boton, titulo, accesorios: [{ nombre, k, hablado }] },
+//                                  valores: [{ texto, valor, deTabla: { entrada, fuente } }] },
+//     SumarAccesorios: { entrada, boton, titulo, fuente, accesorios: [{ nombre, k, hablado }] },
 //     TuboComercial: { entrada, boton, titulo, materiales: [{ material, norma }],
-//                      tubos: [{ material, dn, clase, pared, interior, hablado }] } }
-//   nucleo.sumaAccesorios(cuentas, marca) → { suma: "1,4", hablado: "Suma 1,4" }
+//                      tubos: [{ material, dn, clase, pared, tubo, interior, hablado }] } }
+//   nucleo.sumaAccesorios(cuentas, marca)
+//     → { suma: "1,4", hablado: "Suma 1,4", contados: "1 × Codo …; 2 × …" }
 //
 // Keyed by the names of the Ayuda enum (orden/DescripcionCajas.h), which the page's boxes
 // carry in data-ayuda. entrada is the window's menu entry ("Rugosidad típica"), boton what the
 // page's button is called for a screen reader, titulo the dialog's; texto is a menu entry as the
 // window shows it ("20 °C: 1,003E-06") and valor what it writes into the box; every figure comes
-// with `marca`, the mark the results are shown with. cuentas holds one count per fitting, in
+// with `marca`, the mark the results are shown with. deTabla, fuente, tubo (with the material's
+// norma) and contados are what the record names a value written by a help by. cuentas holds one count per fitting, in
 // the table's order.
 
 Module["ayudas"] = function (marca) {
@@ -23,5 +25,6 @@ Module["sumaAccesorios"] = function (cuentas, marca) {
   cuentas.forEach((cuenta, fila) => _nucleo_poner_cuenta(fila, cuenta | 0));
   const suma = conTextoC(String(marca), (m) => UTF8ToString(_nucleo_suma_accesorios(m)));
   const hablado = conTextoC(suma, (s) => UTF8ToString(_nucleo_suma_hablada(s)));
-  return {suma, hablado};
+  const contados = UTF8ToString(_nucleo_accesorios_contados());
+  return {suma, hablado, contados};
 };
