@@ -1128,8 +1128,9 @@ VALORES_AYUDA = [
     ("txtCoefRugos", "Mayús+F10", WALLINGFORD, [Keys.ARROW_DOWN] * 2,
      "PVC-U con juntas encoladas: 0{m}03 mm", "3E-05"),
     ("txtViscCinem", "Mayús+F10", None, [Keys.HOME] + [Keys.ARROW_DOWN] * 4,
-     "20 °C: 1{m}003E-06", "1{m}003E-06"),
-    ("txtViscCinem", "toque", None, [], "90 °C: 3{m}255E-07", "3{m}255E-07"),
+     "20 °C: 1{m}003E-06 metros cuadrados por segundo", "1{m}003E-06"),
+    ("txtViscCinem", "toque", None, [], "90 °C: 3{m}255E-07 metros cuadrados por segundo",
+     "3{m}255E-07"),
 ]
 
 
@@ -1334,7 +1335,12 @@ class Ayudas(PruebaPagina):
             with self.subTest(idioma=self.idioma, forma=forma, material=material):
                 self.Abrir()
                 if forma == "toque":
+                    # The diameter's button opens its menu: the pipe's bore, or the sizes side
+                    # by side.
                     self.Boton("txtDiamComerc").click()
+                    self.navegador.find_element(
+                        By.XPATH, "//*[@role='menuitem'][starts-with(normalize-space(.), "
+                                  "'Tubo comercial')]").click()
                 else:
                     self.AbrirConTeclas("txtDiamComerc", forma)
                     self.Teclas(Keys.ENTER)
@@ -1380,7 +1386,8 @@ class Ayudas(PruebaPagina):
         nombres = {"txtViscCinem": "Viscosidad del agua según su temperatura",
                    "txtCoefRugos": "Rugosidad típica del material",
                    "txtPerdMenores": "Sumar los accesorios en Km",
-                   "txtDiamComerc": "Diámetro interior de un tubo comercial"}
+                   "txtDiamComerc": "Diámetro interior de un tubo comercial; "
+                                    "Elegir la tubería que cumple unos límites"}
         for nombre, ancho, alto, movil in Disposicion.PANTALLAS:
             with self.subTest(pantalla=nombre):
                 Pantalla(self.navegador, ancho, alto, movil)
