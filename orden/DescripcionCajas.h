@@ -162,6 +162,17 @@ constexpr const DescripcionCaja* DescripcionDeRotulo(std::string_view nombre) {
   return nullptr;
 }
 
+// Whether a column's frame or title is named `nombre`. Compile-time checks ask this rather than
+// compare ColumnaDe's pointer with nullptr: GCC 12 with -fsanitize=undefined does not take that
+// comparison as a constant expression (seen in Debian 12's GCC 12.2; a check of the asan build).
+constexpr bool EsColumna(std::string_view nombre) {
+  for (const DescripcionColumna& columna : DescripcionColumnas) {
+    if (columna.Marco == nombre || columna.NombreTitulo == nombre)
+      return true;
+  }
+  return false;
+}
+
 // The column of the frame or the title named `nombre`; nullptr where there is none.
 constexpr const DescripcionColumna* ColumnaDe(std::string_view nombre) {
   for (const DescripcionColumna& columna : DescripcionColumnas) {

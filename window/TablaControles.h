@@ -194,25 +194,47 @@ constexpr const FilaControl* FilaDe(Parte parte) {
 
 // The join, checked as the window is built: each box of the window is one box of the
 // description and each box of the description one of the window, in the column whose frame
-// holds it, labelled by a caption of the window, with a menu where it offers help (a result box's
-// menu offers the record instead); a row that takes its words from the description types none of
-// its own.
+// holds it, labelled by a caption of the window; a row that takes its words from the description
+// types none of its own. The check goes by places in the tables, not by pointers: GCC 12 with
+// -fsanitize=undefined does not take a pointer to a table's first row, nor a function pointer,
+// compared with nullptr as a constant expression (seen in Debian 12's GCC 12.2, in the asan build).
+// So the boxes' menus are checked where they open, in ayudas_test, not here.
+constexpr int LugarEnDescripcion(std::string_view nombre,
+                                 std::string_view DescripcionCaja::*campo) {
+  for (std::size_t i = 0; i < std::size(DescripcionCajas); ++i) {
+    if (DescripcionCajas[i].*campo == nombre)
+      return int(i);
+  }
+  return -1;
+}
+constexpr bool EsEtiqueta(std::string_view nombre) {
+  for (const FilaControl& fila : TablaControles) {
+    if (nombre == fila.nombre)
+      return fila.clase == ClaseControl::Etiqueta;
+  }
+  return false;
+}
+
 constexpr bool CajasUnidasALaDescripcion() {
   int cajas = 0;
   for (const FilaControl& fila : TablaControles) {
-    const DescripcionCaja* caja = fila.Descripcion();
+    const int lugar = fila.clase == ClaseControl::Caja
+                          ? LugarEnDescripcion(fila.nombre, &DescripcionCaja::Nombre)
+                          : -1;
     const bool deDescripcion =
-        caja != nullptr || DescripcionDeRotulo(fila.nombre) != nullptr || ColumnaDe(fila.nombre);
+        lugar >= 0 || LugarEnDescripcion(fila.nombre, &DescripcionCaja::NombreRotulo) >= 0 ||
+        EsColumna(fila.nombre);
     if (deDescripcion && (*fila.texto != '\0' || fila.tab != 0))
       return false;
     if (fila.clase != ClaseControl::Caja)
       continue;
     ++cajas;
-    const DescripcionColumna* columna = ColumnaDe(fila.marco != nullptr ? fila.marco : "");
-    const FilaControl* rotulo = FilaDe(caja != nullptr ? caja->NombreRotulo : "");
-    if (caja == nullptr || columna == nullptr || columna->ColumnaCaja != caja->ColumnaCaja ||
-        rotulo == nullptr || rotulo->clase != ClaseControl::Etiqueta ||
-        (caja->AyudaCaja != Ayuda::Ninguna && fila.menu == nullptr))
+    if (lugar < 0)
+      return false;
+    const DescripcionCaja& caja = DescripcionCajas[std::size_t(lugar)];
+    const std::string_view marco = fila.marco != nullptr ? fila.marco : "";
+    if (!EsColumna(marco) || ColumnaDe(marco)->ColumnaCaja != caja.ColumnaCaja ||
+        !EsEtiqueta(caja.NombreRotulo))
       return false;
   }
   return cajas == int(std::size(DescripcionCajas));
