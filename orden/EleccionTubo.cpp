@@ -9,6 +9,7 @@
 #include "orden/InformeFallo.h"
 #include "orden/OrdenCalcular.h"
 #include "orden/TextoNumero.h"
+#include "tablas/CitasAyudas.h"
 #include "tablas/TubosComerciales.h"
 
 namespace tramo {
@@ -93,6 +94,7 @@ FilaEleccion Calcular(const TextosSeccion& seccion, const TuboComercial& tubo,
   fila.DiametroNominal = tubo.DiametroNominal;
   fila.Espesor = ConMarca(TextoDecimas(tubo.EspesorDecimas), marcaDecimal);
   fila.Interior = ConMarca(TextoDiametroInterior(tubo), marcaDecimal);
+  fila.DeTabla = CitaTuboElegido(tubo, marcaDecimal);
 
   const CajaMemoria visc(seccion.ViscCinem), rugos(seccion.CoefRugos), menores(seccion.PerdMenores),
       longitud(seccion.Long), caudal(seccion.Caudal), diametro(fila.Interior);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "orden/RegistroCalculo.h"
+
 // "Elegir tubería…": every size of one material and class side by side, each with what
 // CALCULAR shows for its bore, and the smallest that keeps the section within the limits given.
 
@@ -37,6 +39,8 @@ struct FilaEleccion {
   std::string Veloc, PerdFricc, PerdMenores, PerdTotal;
   bool Calculada = false;  // CALCULAR did not fail
   bool Cumple = false;     // calculated, and within every limit given
+  // What the record names the bore by once it is in the diameter box: the pipe and which bore.
+  ValorDeTabla DeTabla;
 };
 
 struct Eleccion {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <utility>
 
+#include "tests/VentanaPrueba.h"
 #include "window/Form1.h"
 #include "window/Fuentes.h"
 #include "window/Traducciones.h"
@@ -33,33 +34,12 @@ void AnadirValores(QMenu& menu, QLineEdit& caja) {
   valores->addAction("Dos: 0.26", &caja, [&caja] { tramo::PonerValor(&caja, "0.26"); });
 }
 
-QMenu* MenuAbierto() {
-  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
 QStringList Entradas(const QMenu* menu) {
   QStringList entradas;
   for (const QAction* accion : menu->actions()) {
     entradas << (accion->isSeparator() ? "-" : accion->text().section('\t', 0, 0).remove('&'));
   }
   return entradas;
-}
-
-// Down the open menu, by the arrow keys alone, to the entry whose text begins with `texto`:
-// into it if it opens a submenu, chosen with Enter if not.
-bool ElegirConTeclas(const QString& texto) {
-  QMenu* menu = MenuAbierto();
-  if (menu == nullptr)
-    return false;
-  for (int paso = 0; paso < menu->actions().size(); ++paso) {
-    QTest::keyClick(menu, Qt::Key_Down);
-    const QAction* activa = menu->activeAction();
-    if (activa != nullptr && activa->text().startsWith(texto)) {
-      QTest::keyClick(menu, activa->menu() != nullptr ? Qt::Key_Right : Qt::Key_Return);
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -223,55 +203,6 @@ void AyudasTest::accesoriosCancelar() {
   QCOMPARE(dialogo.result(), QDialog::Rejected);
   QVERIFY(!dialogo.isVisible());
 }
-
-namespace {
-
-// The calculator's window, shown and active, as a user finds it.
-struct Ventana {
-  Form1 form;
-
-  Ventana() {
-    form.PonerInformeFallo([](QWidget*, const tramo::FalloAritmetico&) {});
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-  }
-
-  QLineEdit* Caja(const QString& nombre) { return form.Buscar<QLineEdit>(qPrintable(nombre)); }
-
-  QStringList Textos() {
-    QStringList textos;
-    for (const QLineEdit* caja : form.findChildren<QLineEdit*>())
-      textos << caja->objectName() + "=" + caja->text();
-    return textos;
-  }
-};
-
-void AbrirMenu(QLineEdit* caja, const QString& tecla) {
-  caja->setFocus();
-  if (tecla == "Menú")
-    QTest::keyClick(caja, Qt::Key_Menu);
-  else
-    QTest::keyClick(caja, Qt::Key_F10, Qt::ShiftModifier);
-}
-
-// Runs `rellenar` on the modal dialog as soon as it is up, with the keyboard in it. A dialog
-// that does not take the keyboard is closed untouched, for the test to fail on what it left.
-void AlAbrirseDialogo(std::function<void(QDialog*)> rellenar) {
-  QTimer::singleShot(0, [rellenar] {
-    auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialogo == nullptr)
-      return;
-    // The offscreen platform activates only the windows it is told to.
-    QApplication::setActiveWindow(dialogo);
-    if (QTest::qWaitForWindowActive(dialogo) && dialogo->isAncestorOf(QApplication::focusWidget()))
-      rellenar(dialogo);
-    else
-      dialogo->reject();
-  });
-}
-
-}  // namespace
 
 void AyudasTest::menusDeLasCajas_data() {
   QTest::addColumn<QStringList>("anadido");  // below the line edit's own entries
@@ -508,22 +439,27 @@ void AyudasTest::elegirTuberia_data() {
   QTest::addColumn<QString>("caudal");
   QTest::addColumn<bool>("aceptar");
   QTest::addColumn<QString>("menor");  // the bore of the smallest PVC-U PN 10 within HT 3 m
+  QTest::addColumn<QString>("tabla");  // what the record names the bore written by
   const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
-  // 20 l/s over 1000 m, Km 5: DN 180 loses 4.62 m, DN 200 (mean bore 183.9 mm) 2.8 m.
-  QTest::newRow("aceptar") << c << "20" << true << "183.9";
-  QTest::newRow("aceptar, es") << es << "20,0" << true << "183,9";
-  QTest::newRow("escape") << c << "20" << false << "183.9";
+  // 20 l/s over 1000 m, Km 5: DN 180 loses 4.62 m, DN 200 (mean bore 183.9 mm) 2.8 m; the
+  // next, DN 225, has a wall of 8.6 mm.
+  QTest::newRow("aceptar") << c << "20" << true << "183.9"
+                           << "PVC-U, DN 225, PN 10, pared 8.6 mm, diámetro interior medio";
+  QTest::newRow("aceptar, es") << es << "20,0" << true << "183,9"
+                               << "PVC-U, DN 225, PN 10, pared 8,6 mm, diámetro interior medio";
+  QTest::newRow("escape") << c << "20" << false << "183.9" << QString();
 }
 
 // A pipe chosen from the keyboard by the head the section may lose: the smallest size within it
 // comes chosen, the table is heard cell by cell with its headers, Down goes to the next size,
-// and Enter writes that bore with the region's mark as one edit Ctrl+Z undoes. Escape leaves
-// every box as it was.
+// and Enter writes that bore with the region's mark as one edit Ctrl+Z undoes; while the box
+// holds it, the record names the pipe and its standard. Escape leaves every box as it was.
 void AyudasTest::elegirTuberia() {
   QFETCH(QLocale, region);
   QFETCH(QString, caudal);
   QFETCH(bool, aceptar);
   QFETCH(QString, menor);
+  QFETCH(QString, tabla);
   QLocale::setDefault(region);
 
   Ventana v;
@@ -569,9 +505,14 @@ void AyudasTest::elegirTuberia() {
     otras.replaceInStrings(QRegularExpression("^txtDiamComerc=.*"), "txtDiamComerc=" + siguiente);
   QCOMPARE(v.Textos(), otras);
   QTRY_COMPARE(QApplication::focusWidget(), v.Caja("txtDiamComerc"));
+  const auto deTabla = tramo::ValorDeTablaVigente(*v.Caja("txtDiamComerc"));
+  QCOMPARE(deTabla ? QString::fromStdString(deTabla->Entrada) : QString(), tabla);
+  const QString cita = "\n  " + tabla + ": UNE-EN ISO 1452-2:2010 (EN ISO 1452-2:2009)\n";
+  QCOMPARE(QString::fromStdString(v.form.Registro().Texto).contains(cita), aceptar);
   QTest::keyClick(v.Caja("txtDiamComerc"), Qt::Key_Z, Qt::ControlModifier);
   // Accepted, one undo brings back what was typed; escaped, it undoes the typing itself.
   QCOMPARE(v.Caja("txtDiamComerc")->text(), aceptar ? "25" : "");
+  QVERIFY(!tramo::ValorDeTablaVigente(*v.Caja("txtDiamComerc")));
 }
 
 // The report of a failed calculation as the window shows it, whole: the kind, the step, and the

@@ -75,6 +75,12 @@ TEST(ElegirTubo, CadaFilaEsLoQueCalcularMuestraConSuDiametro) {
   const Eleccion coma = ElegirTubo(Conduccion, "PVC-U", 100, {}, ",");
   EXPECT_EQ(Fila(coma, 110).Espesor, "4,2");
   EXPECT_EQ(Fila(coma, 110).Interior, "101,1");
+  // The record names each row's bore by that row's pipe, and says which bore it is.
+  EXPECT_EQ(Fila(coma, 110).DeTabla.Entrada,
+            "PVC-U, DN 110, PN 10, pared 4,2 mm, diámetro interior medio");
+  EXPECT_EQ(Fila(coma, 225).DeTabla.Entrada,
+            "PVC-U, DN 225, PN 10, pared 8,6 mm, diámetro interior medio");
+  EXPECT_EQ(Fila(coma, 110).DeTabla.Fuente, "UNE-EN ISO 1452-2:2010 (EN ISO 1452-2:2009)");
 }
 
 // The smallest row that holds HT ≤ 2 m is the first whose shown HT is at most 2, and the size

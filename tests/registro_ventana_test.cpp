@@ -19,36 +19,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "window/Form1.h"
+#include "tests/VentanaPrueba.h"
 #include "window/Fuentes.h"
-#include "window/accesible/Anuncio.h"
 #include "window/registro/ImprimirRegistro.h"
 
-using tramo::Form1;
-
 namespace {
-
-// The calculator's window, shown and active, with the worked example typed in.
-struct Ventana {
-  Form1 form;
-
-  Ventana() {
-    form.PonerInformeFallo([](QWidget*, const tramo::FalloAritmetico&) {});
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    for (const auto& [caja, texto] : {std::pair{"txtPerdMenores", "2"},
-                                      {"txtLong", "10"},
-                                      {"txtCaudal", "1"},
-                                      {"txtDiamComerc", "25"}}) {
-      QTest::keyClicks(Caja(caja), texto);
-    }
-  }
-
-  QLineEdit* Caja(const char* nombre) { return form.Buscar<QLineEdit>(nombre); }
-
-  QString Anunciado() { return form.findChild<tramo::Anuncio*>("Anuncio")->Texto(); }
-};
 
 QStringList Entradas(const QMenu* menu) {
   QStringList entradas;
@@ -132,7 +107,7 @@ void RegistroVentanaTest::copiarConTeclas() {
   QFETCH(QString, foco);
   QFETCH(QString, total);
   QLocale::setDefault(region);
-  Ventana v;
+  VentanaEjemplo v;
   QGuiApplication::clipboard()->clear();
 
   auto* control = v.form.Buscar(qPrintable(foco));
@@ -160,7 +135,7 @@ void RegistroVentanaTest::copiarConTeclas() {
 
 // In a box with a selection, Ctrl+C copies that selection, not the calculation.
 void RegistroVentanaTest::ctrlCSigueSiendoDeLaCaja() {
-  Ventana v;
+  VentanaEjemplo v;
   QLineEdit* caja = v.Caja("txtViscCinem");
   caja->setFocus();
   caja->setSelection(0, 5);
@@ -186,7 +161,7 @@ void RegistroVentanaTest::menus_data() {
 void RegistroVentanaTest::menus() {
   QFETCH(QString, control);
   QFETCH(QStringList, final);
-  Ventana v;
+  VentanaEjemplo v;
   QWidget* donde = control == "Form1" ? &v.form : v.form.Buscar(qPrintable(control));
   QVERIFY(donde != nullptr);
   for (const auto razon : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
@@ -202,7 +177,7 @@ void RegistroVentanaTest::menus() {
 // A value chosen from a help names its table in the record while the box holds it; typed over
 // or undone, it no longer does.
 void RegistroVentanaTest::valorDeTabla() {
-  Ventana v;
+  VentanaEjemplo v;
   QLineEdit* rugosidad = v.Caja("txtCoefRugos");
   rugosidad->setFocus();
   QTimer::singleShot(0, [] {
@@ -246,22 +221,43 @@ void RegistroVentanaTest::valorDeTabla() {
 
 void RegistroVentanaTest::imprimirUnaHoja_data() {
   QTest::addColumn<QString>("longitud");  // what the length box holds
+  QTest::addColumn<bool>("elegir");       // the diameter chosen with "Elegir tubería…"
   QTest::addColumn<QString>("imagen");    // the page as a PNG, in the build folder
-  QTest::newRow("el ejemplo") << "10"
-                              << "registro-impreso";
+  QTest::newRow("el ejemplo") << "10" << false << "registro-impreso";
   // A pasted text of thousands of characters still prints on one sheet, shrunk.
   QTest::newRow("un texto larguísimo")
-      << QString("10").append(QString(3000, 'x')) << "registro-impreso-largo";
+      << QString("10").append(QString(3000, 'x')) << false << "registro-impreso-largo";
+  // Without limits the dialog offers the smallest PVC-U PN 10, DN 32, wall 1.6 mm.
+  QTest::newRow("con Elegir tubería") << "10" << true << "registro-impreso-eleccion";
 }
 
 // Ctrl+P, with the print dialog answered by a PDF printer: one A4 page, on which pdftotext
-// finds every part of every line of the record.
+// finds every part of every line of the record. A bore from "Elegir tubería…" is named in the
+// text, the HTML and the sheet alike, until it is typed over.
 void RegistroVentanaTest::imprimirUnaHoja() {
   QFETCH(QString, longitud);
+  QFETCH(bool, elegir);
   QFETCH(QString, imagen);
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-  Ventana v;
+  VentanaEjemplo v;
   v.Caja("txtLong")->setText(longitud);
+  const QString cita =
+      "PVC-U, DN 32, PN 10, pared 1,6 mm, diámetro interior medio: UNE-EN ISO 1452-2:2010 (EN "
+      "ISO 1452-2:2009)";
+  if (elegir) {
+    AlAbrirseDialogo(
+        [](QDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    AbrirMenu(v.Caja("txtDiamComerc"), "Menú");
+    QVERIFY(ElegirConTeclas("Elegir tubería"));
+    QCOMPARE(v.Caja("txtDiamComerc")->text(), "28,55");
+    // The keyboard back in the window, for its Ctrl+P.
+    QTRY_COMPARE(QApplication::focusWidget(), v.Caja("txtDiamComerc"));
+    const tramo::RegistroCalculo registro = v.form.Registro();
+    QVERIFY2(QString::fromStdString(registro.Texto)
+                 .contains("\nD: Diámetro [mm]: «28,55» → 28,55 mm\n  " + cita + "\n"),
+             registro.Texto.c_str());
+    QVERIFY(QString::fromStdString(registro.Html).contains("<td colspan=\"2\">" + cita + "</td>"));
+  }
   QTemporaryDir carpeta;
   const QString pdf = carpeta.filePath("calculo.pdf");
   int dialogos = 0;
@@ -299,11 +295,16 @@ void RegistroVentanaTest::imprimirUnaHoja() {
   // For a person to look at, beside the window's screenshot.
   const QString png = QDir(QStringLiteral(PERDIDAS_CONSTRUCCION)).filePath(imagen);
   Poppler("pdftoppm", {"-png", "-r", "90", "-singlefile", pdf, png});
+  if (elegir) {
+    QTest::keyClick(v.Caja("txtDiamComerc"), Qt::Key_End);
+    QTest::keyClick(v.Caja("txtDiamComerc"), Qt::Key_0);
+    QVERIFY(!QString::fromStdString(v.form.Registro().Texto).contains("UNE-EN ISO 1452-2"));
+  }
 }
 
 // A printer that cannot be written to: no sheet, and ImprimirRegistro says so.
 void RegistroVentanaTest::impresoraQueNoAcepta() {
-  Ventana v;
+  VentanaEjemplo v;
   QPrinter impresora;
   impresora.setOutputFormat(QPrinter::PdfFormat);
   impresora.setOutputFileName("/no/existe/calculo.pdf");

@@ -11,6 +11,7 @@
 #include "orden/TextoNumero.h"
 #include "tablas/Accesorios.h"
 #include "tablas/Centesimas.h"
+#include "tablas/CitasAyudas.h"
 #include "tablas/ConMarca.h"
 #include "tablas/Rugosidad.h"
 #include "tablas/TextosAyudas.h"
@@ -306,6 +307,37 @@ TEST(TextosAyudas, CadaAyudaTieneSusPalabras) {
     if (caja.AyudaCaja != Ayuda::Ninguna) {
       EXPECT_EQ(TextosDe(caja.AyudaCaja).Clave, caja.AyudaCaja) << caja.Nombre;
     }
+  }
+}
+
+// What the record names a helped value by, under either mark: the words the window's help and
+// the page's give alike, the figures with the results' mark, the source beside.
+TEST(CitasAyudas, EntradaYFuente) {
+  const auto tubo = [](std::string_view material, int dn, int clase) {
+    return *std::find_if(TablaTubos().begin(), TablaTubos().end(), [&](const TuboComercial& t) {
+      return t.Material == material && t.DiametroNominal == dn && t.ClaseCentesimasMPa == clase;
+    });
+  };
+  const int cuentas[] = {1, 0, 0, 0, 0, 2};
+  const std::tuple<ValorDeTabla, std::string, std::string_view> casos[] = {
+      {CitaViscosidad(TablaViscosidadAgua()[4]), "Agua a 20 °C", FuenteViscosidad},
+      {CitaRugosidad(TablaRugosidad()[0]), std::string(TablaRugosidad()[0].Material),
+       TablaRugosidad()[0].Fuente->Cita},
+      {CitaAccesorios(cuentas),
+       "1 × Entrada desde depósito, reentrante; 2 × " + std::string(TablaAccesorios()[5].Nombre),
+       FuenteAccesorios},
+      {CitaAccesorios({}), "ningún accesorio", FuenteAccesorios},
+      {CitaTubo(tubo("PVC-U", 110, 100), ","), "PVC-U, DN 110, PN 10, pared 4,2 mm",
+       MaterialesTubo()[0].Norma},
+      {CitaTubo(tubo("PE 100", 110, 125), "."), "PE 100, DN 110, PN 12.5, pared 8.1 mm",
+       MaterialesTubo()[1].Norma},
+      {CitaTuboElegido(tubo("Fundición dúctil", 100, 400), ","),
+       "Fundición dúctil, DN 100, C40, pared 4,3 mm, diámetro interior medio",
+       MaterialesTubo()[4].Norma},
+  };
+  for (const auto& [cita, entrada, fuente] : casos) {
+    EXPECT_EQ(cita.Entrada, entrada);
+    EXPECT_EQ(cita.Fuente, fuente) << entrada;
   }
 }
 

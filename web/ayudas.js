@@ -17,9 +17,7 @@
 (() => {
   const porId = (id) => document.getElementById(id);
 
-  // The decimal mark of the browser's language, as pagina.js takes it for the results.
-  const partes = new Intl.NumberFormat(navigator.language).formatToParts(0.5);
-  const marca = (partes.find((parte) => parte.type === 'decimal') || {value: '.'}).value;
+  const marca = MARCA_DECIMAL;  // marca.js: the mark the results are shown with
 
   // Said by a screen reader, with the focus left where it is: the page's live region, or the
   // open dialog's (a modal dialog hides the rest of the page from the reader).
@@ -289,8 +287,7 @@
     LlenarDiametros(false);
     porId('tuboAnuncio').replaceChildren();
     AbrirDialogo(dialogo, caja,
-                 () => (elegido ? Escribir(caja, elegido.interior,
-                                           {entrada: elegido.tubo, fuente: Norma()}) :
+                 () => (elegido ? Escribir(caja, elegido.interior, elegido.deTabla) :
                                   caja.focus()));
     material.focus();
   }

@@ -14,13 +14,7 @@ window.ElegirTuberia = (() => {
   const caja = (id) => document.getElementById(id);
   const dialogo = caja('eleccion');
 
-  // The decimal mark of the browser's language, as pagina.js takes it.
-  function MarcaDecimal() {
-    const partes = new Intl.NumberFormat(navigator.language).formatToParts(0.5);
-    const decimal = partes.find((parte) => parte.type === 'decimal');
-    return decimal ? decimal.value : '.';
-  }
-  const marca = MarcaDecimal();
+  const marca = MARCA_DECIMAL;  // marca.js
 
   let nucleo = null;     // loaded on the first opening, a core of its own
   let materiales = [];
@@ -120,15 +114,17 @@ window.ElegirTuberia = (() => {
     Elegir(elegida, true);
   }
 
-  // The bore into the diameter box as one edit that the box's own Ctrl+Z undoes.
-  function Escribir(texto) {
+  // The bore into the diameter box as one edit that the box's own Ctrl+Z undoes. The box keeps
+  // what the record names it by while it holds that text, as a help's value (ayudas.js).
+  function Escribir({interior, deTabla}) {
     const diametro = caja('txtDiamComerc');
     diametro.focus();
     diametro.select();
-    if (!document.execCommand('insertText', false, texto)) {
-      diametro.value = texto;
+    if (!document.execCommand('insertText', false, interior)) {
+      diametro.value = interior;
       diametro.dispatchEvent(new Event('input', {bubbles: true}));
     }
+    diametro.deTabla = {texto: diametro.value, entrada: deTabla.entrada, fuente: deTabla.fuente};
   }
 
   caja('eleccionMaterial').addEventListener('change', () => {
@@ -161,7 +157,7 @@ window.ElegirTuberia = (() => {
   // Aceptar (or Enter) writes the chosen bore; Cancelar and Escape leave every box as it was.
   dialogo.addEventListener('close', () => {
     if (dialogo.returnValue === 'aceptar' && elegida >= 0 && eleccion.filas.length > 0) {
-      Escribir(eleccion.filas[elegida].interior);
+      Escribir(eleccion.filas[elegida]);
     } else {
       caja('txtDiamComerc').focus();
     }

@@ -13,15 +13,7 @@
   const DATOS = EnOrden('input.dato[data-orden]');
   const RESULTADOS = EnOrden('input.resultado[data-orden]');
 
-  // The decimal mark of the browser's language, as the window takes its regional settings':
-  // es-ES writes 2,04; es-MX and en-US write 2.04.
-  function MarcaDecimal() {
-    const partes = new Intl.NumberFormat(navigator.language).formatToParts(0.5);
-    const decimal = partes.find((parte) => parte.type === 'decimal');
-    return decimal ? decimal.value : '.';
-  }
-
-  const marca = MarcaDecimal();
+  const marca = MARCA_DECIMAL;  // marca.js
   const nucleo = CargarNucleo();
 
   // A data box whose text holds more than the number CALCULAR reads from it: a mark in its

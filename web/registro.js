@@ -20,12 +20,7 @@
   const caja = (id) => document.getElementById(id);
   const nucleo = CargarNucleo();
 
-  function MarcaDecimal() {
-    const partes = new Intl.NumberFormat(navigator.language).formatToParts(0.5);
-    const decimal = partes.find((parte) => parte.type === 'decimal');
-    return decimal ? decimal.value : '.';
-  }
-  const marca = MarcaDecimal();
+  const marca = MARCA_DECIMAL;  // marca.js
 
   // Said in sight, under the buttons, and to a screen reader through the page's live region.
   function Decir(texto) {

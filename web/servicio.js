@@ -10,8 +10,8 @@
 
 const ALMACEN = 'perdidas-tramo';
 const ARCHIVOS = [
-  './', 'index.html', 'estilo.css', 'pagina.js', 'registro.js', 'ayudas.js', 'elegir.js',
-  'nucleo.js', 'manifiesto.webmanifest', 'perdidas-tramo.svg', 'ayuda.html'
+  './', 'index.html', 'estilo.css', 'marca.js', 'pagina.js', 'registro.js', 'ayudas.js',
+  'elegir.js', 'nucleo.js', 'manifiesto.webmanifest', 'perdidas-tramo.svg', 'ayuda.html'
 ];
 
 // How long a request waits for the server before the kept copy answers it: a few seconds, more

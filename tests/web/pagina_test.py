@@ -927,6 +927,32 @@ class Registro(PruebaPagina):
         self.assertIn("\nCoef. Rugosidad ks [m]: «4,6E-5» → 4,6E-05 m\n", texto)
         self.assertNotIn("F. M. White", texto)
 
+    def test_eleccion_de_tuberia(self):
+        # A bore from "Elegir tubería…" is named as the pipe dialog's is, with which bore it is,
+        # in the text, the HTML and the sheet; typed over, it is the user's own.
+        cita = ("PVC-U, DN 32, PN 10, pared 1,6 mm, diámetro interior medio: "
+                "UNE-EN ISO 1452-2:2010 (EN ISO 1452-2:2009)")
+        EleccionTuberia.AbrirEleccion(self, EJEMPLO)
+        # Without limits the smallest size is chosen: DN 32.
+        ActionChains(self.navegador).send_keys(Keys.ENTER).perform()
+        self.Esperar(lambda n: self.Valor("txtDiamComerc") == "28,55")
+        self.Pulsar("cmdCopiar")
+        self.assertIn("\nD: Diámetro [mm]: «28,55» → 28,55 mm\n  " + cita + "\n",
+                      self.Portapapeles())
+        celdas = self.navegador.execute_script(
+            "const d = new DOMParser().parseFromString(arguments[0], 'text/html');"
+            "return [...d.querySelectorAll('td')].map(c => c.textContent)",
+            self.Portapapeles("text/html"))
+        self.assertIn(cita, celdas)
+        hoja = self.navegador.execute_script(
+            "return [...document.querySelectorAll('#hoja td')].map(c => c.textContent)")
+        self.assertIn(cita, hoja)
+        self.Teclear({"txtDiamComerc": "28,6"})
+        self.Pulsar("cmdCopiar")
+        texto = self.Portapapeles()
+        self.assertIn("\nD: Diámetro [mm]: «28,6» → 28,6 mm\n", texto)
+        self.assertNotIn("UNE-EN ISO 1452-2", texto)
+
     def test_portapapeles_que_rehusa(self):
         # The browser refuses HTML on the clipboard, then anything: the text alone goes, then
         # the page says it could not copy, and never says "copied" for nothing.
@@ -1527,6 +1553,12 @@ class EleccionTuberia(PruebaPagina):
             "return document.getElementById('eleccion').open"))
         self.assertEqual(self.Textos(), {**antes, "txtDiamComerc": self.Con("207.05")})
         self.assertEqual(self.Enfocado(), "txtDiamComerc")
+        # What the record names the bore by while the box holds it (registro.js).
+        self.assertEqual(self.navegador.execute_script(
+            "const c = document.getElementById('txtDiamComerc'), d = c.deTabla;"
+            "return d && d.texto === c.value ? [d.entrada, d.fuente] : null"),
+            [self.Con("PVC-U, DN 225, PN 10, pared 8.6 mm, diámetro interior medio"),
+             "UNE-EN ISO 1452-2:2010 (EN ISO 1452-2:2009)"])
         # One edit, which the box's own undo takes back.
         self.Caja("txtDiamComerc").send_keys(Keys.CONTROL, "z")
         self.assertEqual(self.Valor("txtDiamComerc"), "25")

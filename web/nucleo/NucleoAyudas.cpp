@@ -6,6 +6,7 @@
 #include "orden/DescripcionCajas.h"
 #include "tablas/Accesorios.h"
 #include "tablas/Centesimas.h"
+#include "tablas/CitasAyudas.h"
 #include "tablas/ConMarca.h"
 #include "tablas/Rugosidad.h"
 #include "tablas/TextosAyudas.h"
@@ -15,9 +16,9 @@
 // The helps of the boxes for the web page: the window's tables, with the window's texts, as
 // one JSON document the page reads once, and the fittings' sum. The tables' sources are the
 // help's (ayuda/ayuda.html), as in the window, whose menus do not show them either; each value
-// carries the entry and source the record names when the box still holds it ("deTabla"), worded
-// as the window's help menus word them (window/ayuda/MenusTipicos.cpp, DialogoTubo.cpp). Every
-// text is written here, with the decimal mark the page hands in; the page only draws it.
+// carries the entry and source the record names when the box still holds it ("deTabla"), in the
+// window's words (tablas/CitasAyudas.h). Every text is written here, with the decimal mark the
+// page hands in; the page only draws it.
 
 namespace tramo {
 namespace {
@@ -46,15 +47,15 @@ std::string Cabecera(Ayuda ayuda) {
 }
 
 // What the record names a value by: its table's entry and source.
-std::string DeTabla(std::string_view entrada, std::string_view fuente) {
-  return "\"deTabla\":{" + Campo("entrada", entrada) + ',' + Campo("fuente", fuente) + '}';
+std::string DeTabla(const ValorDeTabla& cita) {
+  return "\"deTabla\":{" + Campo("entrada", cita.Entrada) + ',' + Campo("fuente", cita.Fuente) +
+         '}';
 }
-
 std::string DeTabla(const ViscosidadAgua& fila) {
-  return DeTabla("Agua a " + std::to_string(fila.Celsius) + " °C", FuenteViscosidad);
+  return DeTabla(CitaViscosidad(fila));
 }
 std::string DeTabla(const RugosidadMaterial& fila) {
-  return DeTabla(fila.Material, fila.Fuente->Cita);
+  return DeTabla(CitaRugosidad(fila));
 }
 
 // A list of typical values: each entry as the window's menu shows it, and the value it writes.
@@ -105,13 +106,10 @@ std::string Tubos(std::string_view marca) {
     const std::string clase = ConMarca(TextoPresionMPa(t.ClaseCentesimasMPa), marca) + " (" +
                               ConMarca(TextoClase(t), marca) + ')';
     const std::string pared = ConMarca(TextoDecimas(t.EspesorDecimas), marca);
-    // The pipe as the record names it: "PVC-U, DN 110, PN 10, pared 4,2 mm".
-    const std::string tubo = std::string(t.Material) + ", DN " + TextoEntero(t.DiametroNominal) +
-                             ", " + ConMarca(TextoClase(t), marca) + ", pared " + pared + " mm";
     json +=
         '{' + Campo("material", t.Material) + ',' + Campo("dn", TextoEntero(t.DiametroNominal)) +
         ',' + Campo("clase", clase) + ',' + Campo("exterior", TextoEntero(t.DiametroExterior)) +
-        ',' + Campo("pared", pared) + ',' + Campo("tubo", tubo) + ',' +
+        ',' + Campo("pared", pared) + ',' + DeTabla(CitaTubo(t, marca)) + ',' +
         Campo("revestimiento", ConMarca(TextoDecimas(t.RevestimientoDecimas), marca)) + ',' +
         Campo("interior", interior) + ',' + Campo("hablado", DichoDiametroInterior(interior)) + '}';
   }
@@ -121,7 +119,7 @@ std::string Tubos(std::string_view marca) {
 std::string ayudas;
 std::array<int, 64> cuentas{};  // the fittings' counts, by row
 std::string suma;
-std::string contados;
+ValorDeTabla contados;
 
 }  // namespace
 }  // namespace tramo
@@ -157,18 +155,8 @@ const char* nucleo_suma_accesorios(const char* marcaDecimal) {
 // The fittings counted, as the record names them: "1 × Codo de 90°, normal, con bridas; 2 × Unión
 // roscada", in the table's order.
 const char* nucleo_accesorios_contados() {
-  const auto filas = tramo::TablaAccesorios();
-  tramo::contados.clear();
-  for (std::size_t i = 0; i < filas.size() && i < tramo::cuentas.size(); ++i) {
-    if (tramo::cuentas[i] == 0)
-      continue;
-    if (!tramo::contados.empty())
-      tramo::contados += "; ";
-    tramo::contados += std::to_string(tramo::cuentas[i]) + " × " + std::string(filas[i].Nombre);
-  }
-  if (tramo::contados.empty())
-    tramo::contados = "ningún accesorio";
-  return tramo::contados.c_str();
+  tramo::contados = tramo::CitaAccesorios(tramo::cuentas);
+  return tramo::contados.Entrada.c_str();
 }
 
 // What a screen reader hears of that sum: "Suma 1,4".

@@ -79,7 +79,8 @@ const char* nucleo_eleccion_materiales() {
 
 // Every size of `material` in the class `centesimas` on the texts put before, under the decimal
 // mark: {"filas":[{"dn","espesor","interior","veloc","perdFricc","perdMenores","perdTotal",
-// "calculada","cumple","textoCumple","hablado"}],"menor":index|null,"resumen","resumenHablado"}.
+// "calculada","cumple","textoCumple","hablado","deTabla":{"entrada","fuente"}}],"menor":index|null,
+// "resumen","resumenHablado"}. deTabla is what the record names a row's bore by in the box.
 const char* nucleo_eleccion_elegir(const char* material, int centesimas, const char* marca) {
   using namespace tramo;
   const TextosSeccion seccion{textos[0], textos[1], textos[2], textos[3], textos[4]};
@@ -96,7 +97,9 @@ const char* nucleo_eleccion_elegir(const char* material, int centesimas, const c
                  ",\"calculada\":" + (f.Calculada ? "true" : "false") +
                  ",\"cumple\":" + (f.Cumple ? "true" : "false") +
                  ",\"textoCumple\":" + Json(TextoCumple(f)) +
-                 ",\"hablado\":" + Json(FilaHablada(f)) + "}";
+                 ",\"hablado\":" + Json(FilaHablada(f)) +
+                 ",\"deTabla\":{\"entrada\":" + Json(f.DeTabla.Entrada) +
+                 ",\"fuente\":" + Json(f.DeTabla.Fuente) + "}}";
   }
   respuesta += "],\"menor\":" + (e.Menor ? std::to_string(*e.Menor) : std::string("null")) +
                ",\"resumen\":" + Json(e.Resumen) + ",\"resumenHablado\":" + Json(e.ResumenHablado) +

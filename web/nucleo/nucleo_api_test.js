@@ -112,7 +112,9 @@ test("ayudas: the window's tables and texts, every figure with the mark asked", 
     const pvc110 = a.TuboComercial.tubos.find(
         (t) => t.material === "PVC-U" && t.dn === "110" && t.clase === "1 (PN 10)");
     assert.deepEqual(pvc110, {material: "PVC-U", dn: "110", clase: "1 (PN 10)", exterior: "110",
-                              pared: m("4#2"), tubo: m("PVC-U, DN 110, PN 10, pared 4#2 mm"),
+                              pared: m("4#2"),
+                              deTabla: {entrada: m("PVC-U, DN 110, PN 10, pared 4#2 mm"),
+                                        fuente: a.TuboComercial.materiales[0].norma},
                               revestimiento: "0", interior: m("101#1"),
                               hablado: m("Diámetro interior medio 101#1 milímetros")});
     assert.equal(a.TuboComercial.eleccion.entrada, "Elegir tubería…");

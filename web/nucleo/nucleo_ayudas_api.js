@@ -5,7 +5,8 @@
 //                                  valores: [{ texto, valor, deTabla: { entrada, fuente } }] },
 //     SumarAccesorios: { entrada, boton, titulo, fuente, accesorios: [{ nombre, k, hablado }] },
 //     TuboComercial: { entrada, boton, titulo, materiales: [{ material, norma }],
-//                      tubos: [{ material, dn, clase, pared, tubo, interior, hablado }] } }
+//                      tubos: [{ material, dn, clase, pared, interior, hablado,
+//                                deTabla: { entrada, fuente } }] } }
 //   nucleo.sumaAccesorios(cuentas, marca)
 //     → { suma: "1,4", hablado: "Suma 1,4", contados: "1 × Codo …; 2 × …" }
 //
@@ -13,9 +14,9 @@
 // carry in data-ayuda. entrada is the window's menu entry ("Rugosidad típica"), boton what the
 // page's button is called for a screen reader, titulo the dialog's; texto is a menu entry as the
 // window shows it ("20 °C: 1,003E-06") and valor what it writes into the box; every figure comes
-// with `marca`, the mark the results are shown with. deTabla, fuente, tubo (with the material's
-// norma) and contados are what the record names a value written by a help by. cuentas holds one count per fitting, in
-// the table's order.
+// with `marca`, the mark the results are shown with. deTabla, and contados with fuente, are what
+// the record names a value written by a help by. cuentas holds one count per fitting, in the
+// table's order.
 
 Module["ayudas"] = function (marca) {
   return JSON.parse(conTextoC(String(marca), (m) => UTF8ToString(_nucleo_ayudas(m))));

@@ -268,12 +268,21 @@ void DialogoEleccion::DecirResultado() {
   anuncio_->Decir(Texto(eleccion_.ResumenHablado));
 }
 
-QString DialogoEleccion::DiametroInterior() const {
+const FilaEleccion* DialogoEleccion::Elegida() const {
   const QModelIndexList filas = tabla_->selectionModel()->selectedRows();
   if (filas.isEmpty() || filas.first().row() >= int(eleccion_.Filas.size()))
-    return {};
-  const int f = filas.first().row();
-  return Texto(eleccion_.Filas[std::size_t(f)].Interior);
+    return nullptr;
+  return &eleccion_.Filas[std::size_t(filas.first().row())];
+}
+
+QString DialogoEleccion::DiametroInterior() const {
+  const FilaEleccion* fila = Elegida();
+  return fila != nullptr ? Texto(fila->Interior) : QString();
+}
+
+ValorDeTabla DialogoEleccion::DeTabla() const {
+  const FilaEleccion* fila = Elegida();
+  return fila != nullptr ? fila->DeTabla : ValorDeTabla{};
 }
 
 // Without a window manager a new window does not get the keyboard by itself.

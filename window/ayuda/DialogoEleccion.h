@@ -15,7 +15,8 @@ namespace tramo {
 
 // "Elegir tubería…": every size of a material and class with what CALCULAR gives for its bore
 // on the section's data, the rows within the limits marked in words, the smallest of them
-// chosen. Accepted, DiametroInterior() is the bore of the row chosen, with the window's mark.
+// chosen. Accepted, DiametroInterior() is the bore of the row chosen, with the window's mark, and
+// DeTabla() what the record names it by.
 class DialogoEleccion : public QDialog {
  public:
   // `seccion`: the texts of the window's data boxes; `clase`: the class box's text, whose class
@@ -23,6 +24,7 @@ class DialogoEleccion : public QDialog {
   DialogoEleccion(TextosSeccion seccion, const QString& clase, QWidget* parent);
 
   QString DiametroInterior() const;
+  ValorDeTabla DeTabla() const;
 
  protected:
   void showEvent(QShowEvent* evento) override;
@@ -33,6 +35,7 @@ class DialogoEleccion : public QDialog {
   void Actualizar();
   void DecirResultado();
   void ElegirFila(int fila);
+  const FilaEleccion* Elegida() const;  // none where the table is empty
 
   TextosSeccion seccion_;
   std::string marca_;

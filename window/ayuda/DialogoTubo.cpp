@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "tablas/CitasAyudas.h"
 #include "tablas/TextosAyudas.h"
 #include "window/ayuda/BotonesDialogo.h"
 #include "window/ayuda/TextoConMarca.h"
@@ -125,9 +126,7 @@ void DialogoTubo::MostrarInterior() {
       revestimiento_->setText(ConMarcaDecimal(TextoDecimas(tubo->RevestimientoDecimas), this));
       formulario_->setRowVisible(revestimiento_, tubo->RevestimientoDecimas > 0);
       escrito_ = QString::fromStdString(TextoDiametroInterior(*tubo));
-      tubo_ = QString("%1, DN %2, %3, pared %4 mm")
-                  .arg(material_->currentText(), diametro_->currentText(),
-                       ConMarcaDecimal(TextoClase(*tubo), this), pared_->text());
+      tubo_ = tubo;
       interior_->setText(ConMarcaDecimal(TextoDiametroInterior(*tubo), this));
       anuncio_->Decir(
           QString::fromStdString(DichoDiametroInterior(interior_->text().toStdString())));
@@ -139,11 +138,11 @@ void DialogoTubo::MostrarInterior() {
   revestimiento_->clear();
   interior_->clear();
   escrito_.clear();
-  tubo_.clear();
+  tubo_ = nullptr;
 }
 
-QString DialogoTubo::Norma() const {
-  return norma_->text();
+ValorDeTabla DialogoTubo::DeTabla() const {
+  return tubo_ != nullptr ? CitaTubo(*tubo_, MarcaDecimal(this)) : ValorDeTabla{};
 }
 
 // Without a window manager a new window does not get the keyboard by itself.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "orden/RegistroCalculo.h"
 #include "tablas/TubosComerciales.h"
 #include "window/accesible/Anuncio.h"
 
@@ -22,9 +23,9 @@ class DialogoTubo : public QDialog {
   explicit DialogoTubo(QWidget* parent);
 
   QString DiametroInterior() const { return escrito_; }
-  // The pipe chosen, "PVC-U, DN 110, 1 MPa, pared 4,2 mm", and the standard its wall is from.
-  QString Tubo() const { return tubo_; }
-  QString Norma() const;
+  // What the record names the pipe chosen by: "PVC-U, DN 110, PN 10, pared 4,2 mm", and the
+  // standard its wall is from.
+  ValorDeTabla DeTabla() const;
 
  protected:
   void showEvent(QShowEvent* evento) override;
@@ -47,8 +48,9 @@ class DialogoTubo : public QDialog {
   QLabel* revestimiento_;  // its row shown only for a lined pipe
   QLineEdit* interior_;    // the bore, with the decimal mark of the region
   QString escrito_;        // the bore, written with the point as typed values are
-  QString tubo_;           // the pipe chosen, as the record names it
   Anuncio* anuncio_;       // the bore, said to a screen reader as a choice changes it
+
+  const TuboComercial* tubo_ = nullptr;  // the row chosen
 };
 
 }  // namespace tramo

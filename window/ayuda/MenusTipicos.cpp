@@ -8,6 +8,7 @@
 #include "orden/DescripcionCajas.h"
 #include "tablas/Accesorios.h"
 #include "tablas/Centesimas.h"
+#include "tablas/CitasAyudas.h"
 #include "tablas/Rugosidad.h"
 #include "tablas/TextosAyudas.h"
 #include "tablas/ViscosidadAgua.h"
@@ -42,23 +43,6 @@ QString Rotulo(Ayuda ayuda) {
   return Texto(TextosDe(ayuda).Entrada);
 }
 
-// "1 × Codo de 90°, normal, con bridas; 2 × Unión roscada": the fittings counted, in the
-// table's order.
-std::string AccesoriosContados(const QList<int>& cuentas) {
-  std::string contados;
-  const auto filas = TablaAccesorios();
-  for (qsizetype i = 0; i < cuentas.size() && std::size_t(i) < filas.size(); ++i) {
-    if (cuentas[i] == 0)
-      continue;
-    if (!contados.empty())
-      contados += "; ";
-    contados += std::to_string(cuentas[i]);
-    contados += " × ";
-    contados += filas[std::size_t(i)].Nombre;
-  }
-  return contados.empty() ? "ningún accesorio" : contados;
-}
-
 // Once a dialog closes, the keyboard goes back to the box it was opened from; without a window
 // manager nobody hands it back to the window.
 void DevolverTeclado(QLineEdit& caja) {
@@ -86,7 +70,7 @@ void MenuRugosidad(QMenu& menu, QLineEdit& caja) {
     for (const RugosidadMaterial& fila : TablaRugosidad()) {
       if (fila.Fuente == &fuente)
         Entrada(valores, EntradaRugosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja,
-                {std::string(fila.Material), std::string(fuente.Cita)});
+                CitaRugosidad(fila));
     }
     valores->menuAction()->setToolTip(Texto(fuente.Cita));
   }
@@ -95,9 +79,8 @@ void MenuRugosidad(QMenu& menu, QLineEdit& caja) {
 void MenuViscosidadAgua(QMenu& menu, QLineEdit& caja) {
   QMenu* valores = menu.addMenu(Rotulo(Ayuda::ViscosidadAgua));
   for (const ViscosidadAgua& fila : TablaViscosidadAgua())
-    Entrada(
-        valores, EntradaViscosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja,
-        {QString("Agua a %1 °C").arg(fila.Celsius).toStdString(), std::string(FuenteViscosidad)});
+    Entrada(valores, EntradaViscosidad(fila, MarcaDecimal(&caja)), fila.Valor, caja,
+            CitaViscosidad(fila));
 }
 
 void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
@@ -116,8 +99,8 @@ void MenuSumarAccesorios(QMenu& menu, QLineEdit& caja) {
         caja.window());
     if (dialogo.exec() == QDialog::Accepted) {
       PonerValor(&caja, ConMarcaDecimal(dialogo.Suma().toStdString(), &caja));
-      RecordarValorDeTabla(caja,
-                           {AccesoriosContados(dialogo.Cuentas()), std::string(FuenteAccesorios)});
+      const QList<int> cuentas = dialogo.Cuentas();
+      RecordarValorDeTabla(caja, CitaAccesorios(std::vector<int>(cuentas.begin(), cuentas.end())));
     }
     DevolverTeclado(caja);
   });
@@ -128,7 +111,7 @@ void MenuTuboComercial(QMenu& menu, QLineEdit& caja) {
     DialogoTubo dialogo(caja.window());
     if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty()) {
       PonerValor(&caja, ConMarcaDecimal(dialogo.DiametroInterior().toStdString(), &caja));
-      RecordarValorDeTabla(caja, {dialogo.Tubo().toStdString(), dialogo.Norma().toStdString()});
+      RecordarValorDeTabla(caja, dialogo.DeTabla());
     }
     DevolverTeclado(caja);
   });
@@ -142,8 +125,10 @@ void MenuElegirTuberia(QMenu& menu, QLineEdit& caja) {
                           TextoDe(caja, Parte::txtCaudal)};
     DialogoEleccion dialogo(std::move(seccion), QString::fromStdString(TextoDe(caja, "txtClase")),
                             caja.window());
-    if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty())
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty()) {
       PonerValor(&caja, dialogo.DiametroInterior());
+      RecordarValorDeTabla(caja, dialogo.DeTabla());
+    }
     DevolverTeclado(caja);
   });
 }
