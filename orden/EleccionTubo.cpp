@@ -10,6 +10,7 @@
 #include "orden/OrdenCalcular.h"
 #include "orden/TextoNumero.h"
 #include "tablas/CitasAyudas.h"
+#include "tablas/ConMarca.h"
 #include "tablas/TubosComerciales.h"
 
 namespace tramo {
@@ -26,15 +27,6 @@ class CajaMemoria : public CajaTexto {
  private:
   std::string texto_;
 };
-
-// A value written with the point, as the tables write it, under the decimal mark.
-std::string ConMarca(std::string conPunto, std::string_view marcaDecimal) {
-  for (std::size_t i = conPunto.find('.'); i != std::string::npos; i = conPunto.find('.', i)) {
-    conPunto.replace(i, 1, marcaDecimal);
-    i += marcaDecimal.size();
-  }
-  return conPunto;
-}
 
 bool EnBlanco(std::string_view texto) {
   for (char c : texto) {
