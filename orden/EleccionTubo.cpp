@@ -86,7 +86,7 @@ FilaEleccion Calcular(const TextosSeccion& seccion, const TuboComercial& tubo,
   fila.DiametroNominal = tubo.DiametroNominal;
   fila.Espesor = ConMarca(TextoDecimas(tubo.EspesorDecimas), marcaDecimal);
   fila.Interior = ConMarca(TextoDiametroInterior(tubo), marcaDecimal);
-  fila.DeTabla = CitaTuboElegido(tubo, marcaDecimal);
+  fila.DeTabla = CitaTubo(tubo, marcaDecimal);
 
   const CajaMemoria visc(seccion.ViscCinem), rugos(seccion.CoefRugos), menores(seccion.PerdMenores),
       longitud(seccion.Long), caudal(seccion.Caudal), diametro(fila.Interior);

@@ -38,14 +38,9 @@ ValorDeTabla CitaTubo(const TuboComercial& tubo, std::string_view marcaDecimal) 
   }
   return {std::string(tubo.Material) + ", DN " + TextoEntero(tubo.DiametroNominal) + ", " +
               ConMarca(TextoClase(tubo), marcaDecimal) + ", pared " +
-              ConMarca(TextoDecimas(tubo.EspesorDecimas), marcaDecimal) + " mm",
+              ConMarca(TextoDecimas(tubo.EspesorDecimas), marcaDecimal) +
+              " mm, diámetro interior medio",
           std::string(norma)};
-}
-
-ValorDeTabla CitaTuboElegido(const TuboComercial& tubo, std::string_view marcaDecimal) {
-  ValorDeTabla cita = CitaTubo(tubo, marcaDecimal);
-  cita.Entrada += ", diámetro interior medio";
-  return cita;
 }
 
 }  // namespace tramo

@@ -24,11 +24,9 @@ ValorDeTabla CitaRugosidad(const RugosidadMaterial& fila);
 // accesorio"; `cuentas` holds one count per row of TablaAccesorios() (missing rows count 0).
 ValorDeTabla CitaAccesorios(std::span<const int> cuentas);
 
-// "Tubo comercial…": "PVC-U, DN 110, PN 10, pared 4,2 mm", and the material's standard.
+// "Tubo comercial…" and "Elegir tubería…" both write a row's mean bore, and the citation says
+// which bore it is: "PVC-U, DN 110, PN 10, pared 4,2 mm, diámetro interior medio", and the
+// material's standard.
 ValorDeTabla CitaTubo(const TuboComercial& tubo, std::string_view marcaDecimal);
-
-// "Elegir tubería…" writes the same row's bore, and says which: "PVC-U, DN 200, PN 10, pared
-// 7,7 mm, diámetro interior medio".
-ValorDeTabla CitaTuboElegido(const TuboComercial& tubo, std::string_view marcaDecimal);
 
 }  // namespace tramo

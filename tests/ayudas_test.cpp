@@ -372,27 +372,31 @@ void AyudasTest::tuboEnDiametro_data() {
                 fundicion = "UNE-EN 545:2011";
   // DN 110, 1 MPa: PVC-U's wall 4.2 mm (EN ISO 1452-2, S 12.5), PE 100's 6.6 mm (EN 12201-2,
   // SDR 17); the bore is the mean one: 110.2 − 2 × 4.55 and 110.5 − 2 × 7.0.
-  QTest::newRow("PVC-U 110 1 MPa") << c << 0 << "110"
-                                   << "1"
-                                   << "101.1"
-                                   << "101.1"
-                                   << "PVC-U, DN 110, PN 10, pared 4.2 mm" << pvc;
-  QTest::newRow("PVC-U 110 1 MPa, es") << es << 0 << "110"
-                                       << "1"
-                                       << "101,1"
-                                       << "101,1"
-                                       << "PVC-U, DN 110, PN 10, pared 4,2 mm" << pvc;
-  QTest::newRow("PE 100 110 1 MPa") << c << 1 << "110"
-                                    << "1"
-                                    << "96.5"
-                                    << "96.5"
-                                    << "PE 100, DN 110, PN 10, pared 6.6 mm" << pe;
+  QTest::newRow("PVC-U 110 1 MPa")
+      << c << 0 << "110"
+      << "1"
+      << "101.1"
+      << "101.1"
+      << "PVC-U, DN 110, PN 10, pared 4.2 mm, diámetro interior medio" << pvc;
+  QTest::newRow("PVC-U 110 1 MPa, es")
+      << es << 0 << "110"
+      << "1"
+      << "101,1"
+      << "101,1"
+      << "PVC-U, DN 110, PN 10, pared 4,2 mm, diámetro interior medio" << pvc;
+  QTest::newRow("PE 100 110 1 MPa")
+      << c << 1 << "110"
+      << "1"
+      << "96.5"
+      << "96.5"
+      << "PE 100, DN 110, PN 10, pared 6.6 mm, diámetro interior medio" << pe;
   // DN 100 C40: 118 − 2 × (4.3 + 4), EN 545's nominal wall and lining.
-  QTest::newRow("fundición 100 C40") << c << 4 << "100"
-                                     << "4"
-                                     << "101.4"
-                                     << "101.4"
-                                     << "Fundición dúctil, DN 100, C40, pared 4.3 mm" << fundicion;
+  QTest::newRow("fundición 100 C40")
+      << c << 4 << "100"
+      << "4"
+      << "101.4"
+      << "101.4"
+      << "Fundición dúctil, DN 100, C40, pared 4.3 mm, diámetro interior medio" << fundicion;
 }
 
 // A commercial pipe chosen from the keyboard: its bore goes into the diameter box and nothing

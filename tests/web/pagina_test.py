@@ -1405,7 +1405,8 @@ class Ayudas(PruebaPagina):
                 # The record names the pipe and its standard, as the window's does.
                 clase = vista[vista.index("(") + 1:-1]
                 self.assertEqual(self.DeTabla("txtDiamComerc"),
-                                 [f"{nombre}, DN {dn}, {clase}, pared {pared} mm", norma])
+                                 [f"{nombre}, DN {dn}, {clase}, pared {pared} mm, diámetro interior medio",
+                                  norma])
 
     def test_botones(self):
         """Beside each box with help, a button a finger can hit, named for what it opens."""
