@@ -491,7 +491,13 @@ void AyudasTest::elegirTuberia() {
     QAccessibleTableInterface* accesible =
         QAccessible::queryAccessibleInterface(tabla)->tableInterface();
     QAccessibleInterface* ht = accesible->cellAt(tabla->currentRow(), 6);
-    cabecera = ht->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name);
+    // Qt 6.4.2 makes the header cells anew for each call and hands them to the caller; the
+    // AT-SPI bridge, as Orca reads them, gives each to Qt's cache of interfaces, which then
+    // owns it. Read here the same way, or they are never freed.
+    const QList<QAccessibleInterface*> cabeceras = ht->tableCellInterface()->columnHeaderCells();
+    for (QAccessibleInterface* c : cabeceras)
+      QAccessible::uniqueId(c);
+    cabecera = cabeceras.value(0)->text(QAccessible::Name);
     celda = ht->text(QAccessible::Name);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     elegidaDespues = interior();
