@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -579,6 +580,9 @@ void AyudasTest::elegirTuberia() {
       return tabla->selectedItems().isEmpty() ? QString() : tabla->selectedItems().at(2)->text();
     };
     QCOMPARE(QApplication::focusWidget(), tabla);
+    // Filled as the dialog opens, a list is named with its choice without having the focus,
+    // once the refill is over.
+    QTRY_COMPARE(Oido(dialogo->findChild<QComboBox*>("clase")), "Clase: PN 10");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);  // HT at most
     limiteVacio = Oido(QApplication::focusWidget());
     QTest::keyClicks(QApplication::focusWidget(), "3");

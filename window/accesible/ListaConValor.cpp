@@ -1,19 +1,26 @@
 #include "window/accesible/ListaConValor.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
+#include <QTimer>
 
 namespace tramo {
 
 namespace {
 
-// Owned by the list. The caption is named afresh as the list takes the focus too: a dialog
-// refills a list with its signals blocked, which no change signal then tells.
+// Owned by the list. A dialog refills a list with the list's signals blocked, which no change
+// signal then tells: the caption is named afresh once a refill of the list's items is over, and
+// as the list takes the focus.
 class NombreConValor : public QObject {
  public:
   NombreConValor(QLabel* rotulo, QComboBox* lista, const QString& nombre)
       : QObject(lista), rotulo_(rotulo), lista_(lista), nombre_(nombre) {
     Nombrar();
     connect(lista, &QComboBox::currentTextChanged, this, &NombreConValor::Nombrar);
+    const auto luego = [this] { QTimer::singleShot(0, this, &NombreConValor::Nombrar); };
+    connect(lista->model(), &QAbstractItemModel::rowsInserted, this, luego);
+    connect(lista->model(), &QAbstractItemModel::rowsRemoved, this, luego);
+    connect(lista->model(), &QAbstractItemModel::modelReset, this, luego);
     lista->installEventFilter(this);
   }
 

@@ -117,7 +117,7 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
     if (QWidget* rotulo = formulario->labelForField(campo))
       rotulo->setAccessibleName(campo->accessibleName());
   }
-  // The lists' with their choice (ListaConValor.h).
+  // The lists' captions carry their choice too (ListaConValor.h).
   for (QComboBox* lista : {material_, clase_}) {
     NombrarConValor(qobject_cast<QLabel*>(formulario->labelForField(lista)), lista,
                     lista->accessibleName());
