@@ -28,8 +28,9 @@ constexpr const FuenteRugosidad* Binder = &Fuentes[2];
 
 // Row by row as each table prints them. White's, less the glass (smooth, no figure): the ± is
 // its uncertainty. Wallingford's, the rows for water mains and concrete, at their "normal"
-// value; it prints no ±, but a "good" and a "poor" value either side. The metres are the
-// millimetres ÷ 1000.
+// value; it prints no ±, but a "good" and a "poor" value either side. Its asbestos-cement and
+// GRP rows are not here: no reproduction of the table read so far shows their figures. The
+// metres are the millimetres ÷ 1000.
 constexpr RugosidadMaterial Filas[] = {
     {"Acero, chapa, nuevo", "0.05", 60, "5E-05", White},
     {"Acero inoxidable, nuevo", "0.002", 50, "2E-06", White},

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,6 +368,7 @@ void AyudasTest::tuboEnDiametro_data() {
   QTest::addColumn<QString>("diametro");
   QTest::addColumn<QString>("tubo");  // the record's entry
   QTest::addColumn<QString>("norma");
+  QTest::addColumn<QString>("oido");  // what a reader says of the lists and the bore, by captions
   const QLocale c = QLocale::c(), es(QLocale::Spanish, QLocale::Spain);
   const QString pvc = "UNE-EN ISO 1452-2:2010", pe = "UNE-EN 12201-2:2012",
                 fundicion = "UNE-EN 545:2011";
@@ -377,30 +379,60 @@ void AyudasTest::tuboEnDiametro_data() {
       << "1"
       << "101.1"
       << "101.1"
-      << "PVC-U, DN 110, PN 10, pared 4.2 mm, diámetro interior medio" << pvc;
+      << "PVC-U, DN 110, PN 10, pared 4.2 mm, diámetro interior medio" << pvc
+      << "Material: PVC-U | Diámetro nominal: 110 | Clase, en "
+         "megapascales: 1 (PN 10) | 101.1";
   QTest::newRow("PVC-U 110 1 MPa, es")
       << es << 0 << "110"
       << "1"
       << "101,1"
       << "101,1"
-      << "PVC-U, DN 110, PN 10, pared 4,2 mm, diámetro interior medio" << pvc;
+      << "PVC-U, DN 110, PN 10, pared 4,2 mm, diámetro interior medio" << pvc
+      << "Material: PVC-U | Diámetro nominal: 110 | Clase, en "
+         "megapascales: 1 (PN 10) | 101,1";
   QTest::newRow("PE 100 110 1 MPa")
       << c << 1 << "110"
       << "1"
       << "96.5"
       << "96.5"
-      << "PE 100, DN 110, PN 10, pared 6.6 mm, diámetro interior medio" << pe;
+      << "PE 100, DN 110, PN 10, pared 6.6 mm, diámetro interior medio" << pe
+      << "Material: PE 100 | Diámetro nominal: 110 | Clase, en "
+         "megapascales: 1 (PN 10) | 96.5";
   // DN 100 C40: 118 − 2 × (4.3 + 4), EN 545's nominal wall and lining.
   QTest::newRow("fundición 100 C40")
       << c << 4 << "100"
       << "4"
       << "101.4"
       << "101.4"
-      << "Fundición dúctil, DN 100, C40, pared 4.3 mm, diámetro interior medio" << fundicion;
+      << "Fundición dúctil, DN 100, C40, pared 4.3 mm, diámetro interior medio" << fundicion
+      << "Material: Fundición dúctil | Diámetro nominal: 100 | "
+         "Clase, en megapascales: 4 (C40) | 101.4";
+}
+
+// What a screen reader says of a control: the name of the caption that labels it, or its own;
+// of a box, its value too, checked to be one run of text (Orca speaks a line run by run).
+QString Oido(QWidget* control) {
+  QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(control);
+  const auto rotulos = accesible->relations(QAccessible::Label);
+  if (rotulos.size() > 1)
+    return "labelled twice";
+  QString oido = rotulos.isEmpty() ? accesible->text(QAccessible::Name)
+                                   : rotulos.first().first->text(QAccessible::Name);
+  if (QAccessibleTextInterface* texto = accesible->textInterface()) {
+    int inicio = -1, fin = -1;
+    texto->attributes(0, &inicio, &fin);
+    if (inicio != 0 || fin != texto->characterCount())
+      return "split into runs";
+    oido += " | " + texto->text(0, texto->characterCount());
+    if (const QString descripcion = accesible->text(QAccessible::Description);
+        !descripcion.isEmpty())
+      oido += " | " + descripcion;
+  }
+  return oido;
 }
 
 // A commercial pipe chosen from the keyboard: its bore goes into the diameter box and nothing
-// into the class or internal-diameter boxes.
+// into the class or internal-diameter boxes. Each list is heard with its choice.
 void AyudasTest::tuboEnDiametro() {
   QFETCH(QLocale, region);
   QFETCH(int, material);
@@ -410,25 +442,32 @@ void AyudasTest::tuboEnDiametro() {
   QFETCH(QString, diametro);
   QFETCH(QString, tubo);
   QFETCH(QString, norma);
+  QFETCH(QString, oido);
   QLocale::setDefault(region);
 
   Ventana v;
   QStringList otras = v.Textos();
   QString vistaDialogo;
+  QStringList oidos;
   AlAbrirseDialogo([&](QDialog* dialogo) {
     for (int i = 0; i < material; ++i)
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    oidos << Oido(QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), dn);
+    oidos << Oido(QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), clase);
+    oidos << Oido(QApplication::focusWidget());
     vistaDialogo = dialogo->findChild<QLineEdit*>("interior")->text();
+    oidos << Oido(dialogo->findChild<QLineEdit*>("interior")).split(" | ").last();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
   AbrirMenu(v.Caja("txtDiamComerc"), "Mayús+F10");
   QVERIFY(ElegirConTeclas("Tubo comercial"));
 
   QCOMPARE(vistaDialogo, vista);
+  QCOMPARE(oidos.join(" | "), oido);
   otras.replaceInStrings("txtDiamComerc=", "txtDiamComerc=" + diametro);
   QCOMPARE(v.Textos(), otras);
   QTRY_COMPARE(QApplication::focusWidget(), v.Caja("txtDiamComerc"));
@@ -473,15 +512,23 @@ void AyudasTest::elegirTuberia() {
   }
   QTest::keyClicks(v.Caja("txtDiamComerc"), "25");
   QStringList otras = v.Textos();
-  QString elegidaAntes, siguiente, elegidaDespues, cumple, cabecera, celda;
+  QString elegidaAntes, siguiente, elegidaDespues, cumple, cabecera, celda, limiteVacio, limite,
+      lista;
   AlAbrirseDialogo([&](QDialog* dialogo) {
     auto* tabla = dialogo->findChild<QTableWidget*>("tamanos");
     const auto interior = [tabla] {
       return tabla->selectedItems().isEmpty() ? QString() : tabla->selectedItems().at(2)->text();
     };
     QCOMPARE(QApplication::focusWidget(), tabla);
+    // Filled as the dialog opens, a list is named with its choice without having the focus,
+    // once the refill is over.
+    QTRY_COMPARE(Oido(dialogo->findChild<QComboBox*>("clase")), "Clase: PN 10");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);  // HT at most
+    limiteVacio = Oido(QApplication::focusWidget());
     QTest::keyClicks(QApplication::focusWidget(), "3");
+    limite = Oido(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    lista = Oido(QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);  // the table
     elegidaAntes = interior();
     // The row chosen is made current once the table has told its focus.
@@ -506,6 +553,9 @@ void AyudasTest::elegirTuberia() {
   AbrirMenu(v.Caja("txtDiamComerc"), "Menú");
   QVERIFY(ElegirConTeclas("Elegir tubería"));
 
+  QCOMPARE(limiteVacio, "Pérdida total como máximo, en metros |  | sin límite");
+  QCOMPARE(limite, "Pérdida total como máximo, en metros | 3");
+  QCOMPARE(lista, "Material: PVC-U");
   QCOMPARE(elegidaAntes, menor);
   QCOMPARE(cumple, "Cumple");
   QCOMPARE(cabecera, "Pérdida total, en metros");

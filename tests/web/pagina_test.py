@@ -165,7 +165,7 @@ class PruebaPagina(unittest.TestCase):
             "Accessibility.getPartialAXTree", {"nodeId": nodo["nodeId"], "fetchRelatives": False})
         propio = arbol["nodes"][0]
         return {clave: propio.get(clave, {}).get("value", "")
-                for clave in ("name", "description", "role")}
+                for clave in ("name", "description", "role", "value")}
 
     def Captura(self, nombre):
         """The whole page, scrolled parts included, kept in OUT_DIR for a person to look at."""
@@ -1379,6 +1379,14 @@ class Ayudas(PruebaPagina):
                                   ("tuboExterior", "tuboPared", "tuboRevestimiento")],
                                  [exterior, pared, mortero])
                 self.assertEqual(self.Valor("tuboInterior"), interior)
+                # Each list heard by its name with its choice, the bore by its name and value,
+                # as the window's dialog is.
+                self.assertEqual(
+                    [(n["name"], n["value"]) for n in map(self.NodoAccesible, (
+                        "tuboMaterial", "tuboDiametro", "tuboClase", "tuboInterior"))],
+                    [("Material", ("PVC-U", "PE 100", "", "", "Fundición dúctil")[material]),
+                     ("Diámetro nominal, DN", dn), ("Clase, en megapascales", vista),
+                     ("Diámetro interior medio, en milímetros", interior)])
                 self.assertEqual(self.navegador.execute_script(
                     "return document.getElementById('tuboAnuncio').textContent"),
                     f"Diámetro interior medio {interior} milímetros")
@@ -1532,6 +1540,13 @@ class EleccionTuberia(PruebaPagina):
             recorrido.append(self.Enfocado())
         self.assertEqual(recorrido, ["eleccionVMax", "eleccionVMin", "eleccionHT"])
         self.Caja("eleccionHT").send_keys("3")
+        # Each limit heard by its name and value, the lists with their choice, as in the window.
+        self.assertEqual(
+            [(n["name"], n["value"]) for n in map(self.NodoAccesible, (
+                "eleccionHT", "eleccionVMin", "eleccionMaterial", "eleccionClase"))],
+            [("Pérdida total como máximo, en metros", "3"),
+             ("Velocidad como mínimo, en metros por segundo", ""),
+             ("Material:", "PVC-U"), ("Clase:", "PN 10")])
         elegida = self.Elegida()
         self.assertEqual(elegida["dn"], "200")
         self.assertEqual(elegida["nombre"],

@@ -11,7 +11,11 @@ CajaAccesible::CajaAccesible(QLineEdit* caja)
 QString CajaAccesible::text(QAccessible::Text t) const {
   if (t == QAccessible::Value)
     return Caja()->text();
-  return QAccessibleWidget::text(t);
+  const QString texto = QAccessibleWidget::text(t);
+  // What an empty box stands for ("sin límite"), said only while it is empty.
+  if (t == QAccessible::Description && texto.isEmpty() && Caja()->text().isEmpty())
+    return Caja()->placeholderText();
+  return texto;
 }
 
 QAccessible::State CajaAccesible::state() const {
@@ -27,8 +31,11 @@ QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> CajaAccesible::re
   auto relaciones = QAccessibleWidget::relations(match);
   if (match & QAccessible::Label) {
     for (QLabel* rotulo : widget()->window()->findChildren<QLabel*>()) {
-      if (rotulo->buddy() == widget())
-        relaciones.append({QAccessible::queryAccessibleInterface(rotulo), QAccessible::Label});
+      QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(rotulo);
+      // A caption beside the box in a dialog is among its siblings, already found.
+      if (rotulo->buddy() == widget() &&
+          !relaciones.contains(std::pair{accesible, QAccessible::Relation(QAccessible::Label)}))
+        relaciones.append({accesible, QAccessible::Label});
     }
   }
   return relaciones;

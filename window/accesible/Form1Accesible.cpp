@@ -1,5 +1,7 @@
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 
 #include "window/Form1.h"
@@ -27,10 +29,17 @@ QAccessibleInterface* InterfazAccesible(const QString&, QObject* objeto) {
   if (auto* anuncio = dynamic_cast<Anuncio*>(objeto))
     return new AnuncioAccesible(anuncio);
   auto* widget = qobject_cast<QWidget*>(objeto);
-  if (widget == nullptr || dynamic_cast<Form1*>(widget->window()) == nullptr)
+  if (widget == nullptr)
     return nullptr;
-  if (auto* caja = qobject_cast<QLineEdit*>(widget))
+  // Every box is read whole as the window's are, the dialogs' too (the limits of Elegir tubería,
+  // the pipe's bore), but the one inside a spin box or a list. Asked for as soon as a box
+  // exists, often before it has a parent: the window it will be in is not known yet.
+  if (auto* caja = qobject_cast<QLineEdit*>(widget);
+      caja != nullptr && qobject_cast<QAbstractSpinBox*>(caja->parentWidget()) == nullptr &&
+      qobject_cast<QComboBox*>(caja->parentWidget()) == nullptr)
     return new CajaAccesible(caja);
+  if (dynamic_cast<Form1*>(widget->window()) == nullptr)
+    return nullptr;
   if (auto* marco = qobject_cast<QFrame*>(widget); marco != nullptr &&
                                                    !marco->accessibleName().isEmpty() &&
                                                    marco->metaObject() == &QFrame::staticMetaObject)

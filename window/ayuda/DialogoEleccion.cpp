@@ -13,6 +13,7 @@
 #include "tablas/TubosComerciales.h"
 #include "window/MarcaDecimal.h"
 #include "window/accesible/EventosAccesibles.h"
+#include "window/accesible/ListaConValor.h"
 #include "window/ayuda/BotonesDialogo.h"
 #include "window/ayuda/TextoConMarca.h"
 
@@ -116,6 +117,11 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
     if (QWidget* rotulo = formulario->labelForField(campo))
       rotulo->setAccessibleName(campo->accessibleName());
   }
+  // The lists' captions carry their choice too (ListaConValor.h).
+  for (QComboBox* lista : {material_, clase_}) {
+    NombrarConValor(qobject_cast<QLabel*>(formulario->labelForField(lista)), lista,
+                    lista->accessibleName());
+  }
 
   tabla_ = new QTableWidget(0, int(Columnas().size()));
   tabla_->setObjectName("tamanos");
@@ -156,7 +162,6 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
   anuncio_ = new Anuncio(this);
 
   decir_.setSingleShot(true);
-  decir_.setInterval(700);
   connect(&decir_, &QTimer::timeout, this, &DialogoEleccion::DecirResultado);
   connect(material_, &QComboBox::currentIndexChanged, this, &DialogoEleccion::LlenarClases);
   connect(clase_, &QComboBox::currentIndexChanged, this, &DialogoEleccion::Actualizar);
@@ -229,7 +234,8 @@ void DialogoEleccion::Actualizar() {
     ElegirFila(0);
 
   aviso_->setText(Texto(eleccion_.Resumen));
-  decir_.start();
+  // A list's new choice is said at once; typing in a limit, once it pauses.
+  decir_.start(material_->hasFocus() || clase_->hasFocus() ? 0 : 700);
 }
 
 // Qt 6.4.2's QTableView tells a screen reader that the focus went to its new current cell even
@@ -265,7 +271,13 @@ bool DialogoEleccion::eventFilter(QObject* objeto, QEvent* evento) {
 
 // What changed, said once typing pauses: the smallest row that meets the limits, or why none does.
 void DialogoEleccion::DecirResultado() {
-  anuncio_->Decir(Texto(eleccion_.ResumenHablado));
+  QString dicho = Texto(eleccion_.ResumenHablado);
+  // The list's new choice first, which a reader does not say itself (ListaConValor.h).
+  for (const QComboBox* lista : {material_, clase_}) {
+    if (lista->hasFocus())
+      dicho = lista->currentText() + ". " + dicho;
+  }
+  anuncio_->Decir(dicho);
 }
 
 const FilaEleccion* DialogoEleccion::Elegida() const {

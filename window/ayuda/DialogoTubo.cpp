@@ -5,6 +5,8 @@
 
 #include "tablas/CitasAyudas.h"
 #include "tablas/TextosAyudas.h"
+#include "window/accesible/EventosAccesibles.h"
+#include "window/accesible/ListaConValor.h"
 #include "window/ayuda/BotonesDialogo.h"
 #include "window/ayuda/TextoConMarca.h"
 
@@ -55,6 +57,13 @@ DialogoTubo::DialogoTubo(QWidget* parent) : QDialog(parent) {
   diametro_->setAccessibleName("Diámetro nominal");
   clase_->setAccessibleName("Clase, en megapascales");
   interior_->setAccessibleName("Diámetro interior medio, en milímetros");
+  // Heard by its name, with its unit in words, and from the focus first, as the window's boxes.
+  formulario_->labelForField(interior_)->setAccessibleName(interior_->accessibleName());
+  AnunciarFocoAntesQueSeleccion(interior_);
+  for (QComboBox* lista : {material_, diametro_, clase_}) {
+    NombrarConValor(qobject_cast<QLabel*>(formulario_->labelForField(lista)), lista,
+                    lista->accessibleName());
+  }
 
   auto* nota = new QLabel(
       "El cálculo toma el diámetro interior medio: el exterior medio menos dos veces la pared "
@@ -128,8 +137,14 @@ void DialogoTubo::MostrarInterior() {
       escrito_ = QString::fromStdString(TextoDiametroInterior(*tubo));
       tubo_ = tubo;
       interior_->setText(ConMarcaDecimal(TextoDiametroInterior(*tubo), this));
-      anuncio_->Decir(
-          QString::fromStdString(DichoDiametroInterior(interior_->text().toStdString())));
+      // The list's new choice first, which a reader does not say itself (ListaConValor.h).
+      QString dicho =
+          QString::fromStdString(DichoDiametroInterior(interior_->text().toStdString()));
+      for (const QComboBox* lista : {material_, diametro_, clase_}) {
+        if (lista->hasFocus())
+          dicho = lista->currentText() + ". " + dicho;
+      }
+      anuncio_->Decir(dicho);
       return;
     }
   }
