@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -58,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The divisor is faulty, not zero: the value a fault leaves behind does not count.
         CasoPaso{"DivisorFallido", [] { (void)Real(Real(1) / Ln(0)); },
                  TipoFallo::LogaritmoNoPositivo},
+        // The quotient by an overflowed divisor is zero, finite: the fault is still reported.
+        CasoPaso{"DivisorDesbordado", [] { (void)Real(1 / (Real(Maximo) * 2) + 1); },
+                 TipoFallo::Desbordamiento},
+        CasoPaso{"DivisorDesbordadoHondo",
+                 [] { (void)Real(Abs(2 / (1 + 1 / (-Real(Maximo) * 4)))); },
+                 TipoFallo::Desbordamiento},
         // Deep in the right operand, the left of the inner − still comes first.
         CasoPaso{"AnidadoRaizPrimero", [] { (void)Real(1 + 2 * (Raiz(-1) - Ln(0))); },
                  TipoFallo::RaizNegativa},
@@ -74,6 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPaso{"AlSalir", [] { (void)(Ln(-1) / 0 + Real(Maximo) * 2).Valor(); },
                  TipoFallo::LogaritmoNoPositivo}),
     [](const testing::TestParamInfo<CasoPaso>& info) { return std::string(info.param.nombre); });
+
+// A number that is already infinite or NaN carries no fault of its own: operations that cannot
+// fail on it give it back as it is, with no fault raised, as a step without it would.
+TEST(NumeroNoFinito, NoEsUnFallo) {
+  constexpr double Infinito = std::numeric_limits<double>::infinity();
+  const Real infinito = Infinito;
+  const Real nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(Real(Raiz(Abs(-infinito))).Valor(), Infinito);
+  EXPECT_EQ(Real(Ln(Piso(infinito))).Valor(), Infinito);
+  EXPECT_TRUE(std::isnan(Real(Abs(-nan)).Valor()));
+  EXPECT_EQ(Real(1 / infinito).Valor(), 0.0);
+  // Once an operation that can fail meets it, its check holds.
+  EXPECT_EQ(FalloDe([&] { (void)Real(infinito * 2); }), TipoFallo::Desbordamiento);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The rule on whole presses of CALCULAR, with the data typed as in the window.
