@@ -1697,10 +1697,11 @@ if __name__ == "__main__":
                else cargador.loadTestsFromModule(modulo))
     CLASES = {clase.__name__: suyas for clase, suyas in Clases(pruebas).items()}
     # Most of a test's time is the browser's: the page loading, the core starting, a wait for
-    # an answer. So the classes run in PAGINA_PROCESOS worker processes (two by default), each
-    # with its own browsers and servers, a class taken by the first worker free; the workers
-    # are forked after the classes are loaded and share nothing else.
-    procesos = max(1, min(int(os.environ.get("PAGINA_PROCESOS", "2")), len(CLASES)))
+    # an answer. So the classes run in PAGINA_PROCESOS worker processes (three by default: on
+    # two cores, 312 s against 402 s with two and 615 s with one), each with its own browsers
+    # and servers, a class taken by the first worker free; the workers are forked after the
+    # classes are loaded and share nothing else.
+    procesos = max(1, min(int(os.environ.get("PAGINA_PROCESOS", "3")), len(CLASES)))
     pasados = fallados = 0
     bien = True
     with multiprocessing.get_context("fork").Pool(procesos) as grupo:
