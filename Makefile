@@ -17,6 +17,7 @@
 #   make test-web       builds the page, runs the core's suites under Node, then drives the page
 #                       in headless Chromium; screenshots in build/web-pruebas
 #   make serve-web      serves the page (build/web) on 127.0.0.1, for a look in a browser
+#   make deps-all       installs the Debian packages of all the above at once
 # Each installs the Debian packages it lacks first; a second run redoes nothing that is done.
 # QT6_MINGW names the Qt built for MinGW-w64 that the Windows program uses.
 
@@ -100,7 +101,7 @@ QT6_MINGW ?= $(if $(wildcard $(QT6_MINGW_ARCHIVO)),$(QT6_MINGW_ARCHIVO),$(QT6_MI
 
 .PHONY: run test test-windows test-arm64 windows bench check-log deb presets deps \
         deps-windows deps-arm64 deps-web build qt-mingw reproducible web test-web-nucleo \
-        test-web serve-web
+        test-web serve-web deps-all
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -259,6 +260,12 @@ presets: deps
 build: deps
 	@[ -f build/dev/build.ninja ] || cmake --preset dev
 	cmake --build --preset dev
+
+# Every package of every target above in one apt-get: on a fresh machine one update and one run
+# of dpkg's triggers (the manual pages' index, the fonts', the libraries') instead of four.
+deps-all:
+	@$(MAKE) --no-print-directory deps \
+	  PACKAGES="$(sort $(PACKAGES) $(WINDOWS_PACKAGES) $(ARM64_PACKAGES) $(WEB_PACKAGES))"
 
 deps-windows:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WINDOWS_PACKAGES)"

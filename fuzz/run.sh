@@ -25,23 +25,36 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # LSAN_OPTIONS come after, so they win.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-failed=()
-for name in leer_numero calcular; do
-  fuzzer=$build/fuzz/${name}_fuzz
-  if [ ! -x "$fuzzer" ]; then
-    echo "$fuzzer is missing: build the fuzz preset first" >&2
+names=(leer_numero calcular)
+for name in "${names[@]}"; do
+  if [ ! -x "$build/fuzz/${name}_fuzz" ]; then
+    echo "$build/fuzz/${name}_fuzz is missing: build the fuzz preset first" >&2
     exit 2
   fi
+done
+
+# The targets run side by side: with two cores or more each has one of its own for the whole
+# time, as it would alone, in half the wall time. Each one's output is kept and shown whole, in
+# turn, once both are done.
+pids=()
+for name in "${names[@]}"; do
   corpus=$build/fuzz-corpus/$name
   findings=$build/fuzz-findings/$name
   mkdir -p "$corpus" "$findings"
   cp "$seeds/$name"/* "$corpus"/
+  "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout="$timeout" \
+    -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"$build/fuzz-$name.log" 2>&1 &
+  pids+=($!)
+done
 
+failed=()
+for i in "${!names[@]}"; do
+  name=${names[i]}
+  estado=0
+  wait "${pids[i]}" || estado=$?
   echo "== $name: ${seconds}s"
-  if ! "$fuzzer" -max_total_time="$seconds" -timeout="$timeout" -print_final_stats=1 \
-      -artifact_prefix="$findings/" "$corpus"; then
-    failed+=("$name")
-  fi
+  cat "$build/fuzz-$name.log"
+  [ $estado -eq 0 ] || failed+=("$name")
 done
 
 if [ ${#failed[@]} -ne 0 ]; then

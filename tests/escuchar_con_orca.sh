@@ -82,12 +82,26 @@ esperar() {
   return 1
 }
 lineas() { wc -l <"$registro" 2>/dev/null || echo 0; }
-# Orca has had its say once its log has not grown for a second.
-callado() {
-  local antes
+# esperar_callado SECONDS: waits, SECONDS at most, until Orca has had its say: its log has not
+# grown for a second, by the clock. The log is looked at about a tenth of a second apart, so
+# that the second counts from its last line rather than from the step; on a busy machine a tenth
+# of a second's sleep and a look take longer, and counting looks would stretch the second.
+esperar_callado() {
+  local antes ahora desde limite
   antes=$(lineas)
-  sleep 1
-  [ "$(lineas)" = "$antes" ]
+  desde=${EPOCHREALTIME//[!0-9]/}  # microseconds; its decimal mark is the locale's
+  limite=$((desde + $1 * 1000000))
+  while [ "${EPOCHREALTIME//[!0-9]/}" -lt $limite ]; do
+    sleep 0.1
+    ahora=$(lineas)
+    if [ "$ahora" != "$antes" ]; then
+      antes=$ahora
+      desde=${EPOCHREALTIME//[!0-9]/}
+    elif [ $((${EPOCHREALTIME//[!0-9]/} - desde)) -ge 1000000 ]; then
+      return 0
+    fi
+  done
+  return 1
 }
 
 # Each started in the background is stopped by parar, by its PID; disowned, so that the shell
@@ -114,7 +128,7 @@ exec(compile(abrir(orca).read(), orca, "exec"), {"__name__": "__main__"})
 pids+=($!)
 disown $!
 esperar 300 grep -qs "Starting ATSPI registry" "$registro" || { echo "Orca did not start" >&2; exit 1; }
-esperar 50 callado || true
+esperar_callado 55 || true
 
 # Each step, marked in the log at the line where its speech begins.
 while IFS='|' read -r paso _; do
@@ -132,5 +146,5 @@ while IFS='|' read -r paso _; do
     escribir) xdotool type --delay 150 "$argumento" ;;
     *) echo "unknown step: $verbo" >&2; exit 1 ;;
   esac
-  esperar 100 callado || true
+  esperar_callado 110 || true
 done <"$aqui/teclas_orca.txt"

@@ -10,17 +10,20 @@ file. Needs Debian's chromium, chromium-driver and python3-selenium, and axe-cor
 by `npm ci` beside this file. Ends with the line "N passed, N failed"."""
 
 import base64
+import contextlib
 import functools
+import io
+import multiprocessing
 import shutil
 import http.server
 import json
 import os
 import re
-import socketserver
 import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 from selenium import webdriver
@@ -54,18 +57,34 @@ LIMITE_SITIO = 200 * 1024
 
 
 class Servidor:
-    """The site on 127.0.0.1, on a port of its own, until parar()."""
-
-    class _Callado(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *args):
-            pass
+    """The site on 127.0.0.1, on a port of its own, until parar(). Each request is answered by
+    Responder, which a subclass may change."""
 
     def __init__(self, carpeta):
-        self._srv = socketserver.ThreadingTCPServer(
-            ("127.0.0.1", 0), functools.partial(self._Callado, directory=carpeta))
-        self._srv.daemon_threads = True
+        servidor = self
+
+        class Manejador(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def do_GET(self):
+                servidor.Responder(self, super().do_GET)
+
+        class Hilos(http.server.ThreadingHTTPServer):
+            daemon_threads = True
+
+            def handle_error(self, pedido, direccion):
+                # The browser drops the requests a page or its worker gave up on, or quits
+                # mid-answer.
+                if not isinstance(sys.exc_info()[1], ConnectionError):
+                    super().handle_error(pedido, direccion)
+
+        self._srv = Hilos(("127.0.0.1", 0), functools.partial(Manejador, directory=carpeta))
         threading.Thread(target=self._srv.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self._srv.server_address[1]}/"
+
+    def Responder(self, manejador, servir):
+        servir()
 
     def parar(self):
         self._srv.shutdown()
@@ -122,7 +141,9 @@ class PruebaPagina(unittest.TestCase):
             "return document.getElementById('txtLong').hasAttribute('aria-describedby')"))
 
     def Esperar(self, condicion, segundos=10):
-        return WebDriverWait(self.navegador, segundos).until(condicion)
+        # Asked every 50 ms rather than Selenium's 500: most waits are met within a few tenths,
+        # and each test waits many times.
+        return WebDriverWait(self.navegador, segundos, poll_frequency=0.05).until(condicion)
 
     def Caja(self, id):
         return self.navegador.find_element(By.ID, id)
@@ -714,44 +735,26 @@ class Sitio(unittest.TestCase):
 
 # --- The service worker when the server takes the connection and never answers -------------
 
-import time  # noqa: E402 (this section keeps to itself what it uses)
 
-
-class ServidorVariable:
-    """The site on 127.0.0.1, on one port whose way of answering can change between loads
-    (Poner): "sirve" serves the files; "calla" takes each request and never answers it; "falla"
-    answers 503, as a host's proxy does when the site behind it is down."""
+class ServidorVariable(Servidor):
+    """The site as Servidor serves it, on one port whose way of answering can change between
+    loads (Poner): "sirve" serves the files; "calla" takes each request and never answers it;
+    "falla" answers 503, as a host's proxy does when the site behind it is down."""
 
     def __init__(self, carpeta):
         self.modo = "sirve"
         self._soltar = threading.Event()
-        servidor = self
+        super().__init__(carpeta)
 
-        class Manejador(http.server.SimpleHTTPRequestHandler):
-            def log_message(self, *args):
-                pass
-
-            def do_GET(self):
-                # Decided on each request, not on each connection: Chromium may have opened
-                # the connection while the server still answered.
-                if servidor.modo == "calla":
-                    servidor._soltar.wait()  # then closes the connection, unanswered
-                elif servidor.modo == "falla":
-                    self.send_error(503)
-                else:
-                    super().do_GET()
-
-        class Servidor(http.server.ThreadingHTTPServer):
-            daemon_threads = True
-
-            def handle_error(self, pedido, direccion):
-                # The browser drops the requests the worker gave up on, or quits mid-answer.
-                if not isinstance(sys.exc_info()[1], ConnectionError):
-                    super().handle_error(pedido, direccion)
-
-        self._srv = Servidor(("127.0.0.1", 0), functools.partial(Manejador, directory=carpeta))
-        threading.Thread(target=self._srv.serve_forever, daemon=True).start()
-        self.url = f"http://127.0.0.1:{self._srv.server_address[1]}/"
+    def Responder(self, manejador, servir):
+        # Decided on each request, not on each connection: Chromium may have opened the
+        # connection while the server still answered.
+        if self.modo == "calla":
+            self._soltar.wait()  # then closes the connection, unanswered
+        elif self.modo == "falla":
+            manejador.send_error(503)
+        else:
+            servir()
 
     def Poner(self, modo):
         # A server that answers again has dropped the requests it left hanging, as a restarted
@@ -763,8 +766,7 @@ class ServidorVariable:
 
     def parar(self):
         self._soltar.set()
-        self._srv.shutdown()
-        self._srv.server_close()
+        super().parar()
 
 
 class ServidorCallado(unittest.TestCase):
@@ -1712,11 +1714,49 @@ class Resultado(unittest.TextTestResult):
         self.fallados += 1
 
 
+def Clases(pruebas):
+    """The suite split by test class: a class's tests share its browser, so run together."""
+    por_clase = {}
+    for prueba in pruebas:
+        if isinstance(prueba, unittest.TestSuite):
+            for clase, suyas in Clases(prueba).items():
+                por_clase.setdefault(clase, unittest.TestSuite()).addTests(suyas)
+        else:
+            por_clase.setdefault(type(prueba), unittest.TestSuite()).addTest(prueba)
+    return por_clase
+
+
+def CorrerClase(nombre):
+    """Runs one class in this worker: its report as text, its counts, and whether it passed.
+    What its tests print goes into the same report, so that a class's lines stay together."""
+    informe = io.StringIO()
+    with contextlib.redirect_stdout(informe), contextlib.redirect_stderr(informe):
+        inicio = time.monotonic()
+        resultado = unittest.TextTestRunner(stream=informe, resultclass=Resultado,
+                                            verbosity=2).run(CLASES[nombre])
+        print(f"{nombre}: {time.monotonic() - inicio:.0f} s", file=informe)
+    return informe.getvalue(), resultado.pasados, resultado.fallados, resultado.wasSuccessful()
+
+
 if __name__ == "__main__":
     cargador = unittest.defaultTestLoader
     modulo = sys.modules[__name__]
     pruebas = (cargador.loadTestsFromNames(sys.argv[3:], modulo) if len(sys.argv) > 3
                else cargador.loadTestsFromModule(modulo))
-    resultado = unittest.TextTestRunner(resultclass=Resultado, verbosity=2).run(pruebas)
-    print(f"{resultado.pasados} passed, {resultado.fallados} failed")
-    sys.exit(0 if resultado.wasSuccessful() else 1)
+    CLASES = {clase.__name__: suyas for clase, suyas in Clases(pruebas).items()}
+    # Most of a test's time is the browser's: the page loading, the core starting, a wait for
+    # an answer. So the classes run in PAGINA_PROCESOS worker processes (three by default: on
+    # two cores, 312 s against 402 s with two and 615 s with one), each with its own browsers
+    # and servers, a class taken by the first worker free; the workers are forked after the
+    # classes are loaded and share nothing else.
+    procesos = max(1, min(int(os.environ.get("PAGINA_PROCESOS", "3")), len(CLASES)))
+    pasados = fallados = 0
+    bien = True
+    with multiprocessing.get_context("fork").Pool(procesos) as grupo:
+        for informe, p, f, b in grupo.imap_unordered(CorrerClase, CLASES, chunksize=1):
+            print(informe, end="", file=sys.stderr, flush=True)
+            pasados += p
+            fallados += f
+            bien = bien and b
+    print(f"{pasados} passed, {fallados} failed")
+    sys.exit(0 if bien else 1)
