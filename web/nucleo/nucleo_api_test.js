@@ -113,7 +113,8 @@ test("ayudas: the window's tables and texts, every figure with the mark asked", 
         (t) => t.material === "PVC-U" && t.dn === "110" && t.clase === "1 (PN 10)");
     assert.deepEqual(pvc110, {material: "PVC-U", dn: "110", clase: "1 (PN 10)", exterior: "110",
                               pared: m("4#2"),
-                              deTabla: {entrada: m("PVC-U, DN 110, PN 10, pared 4#2 mm"),
+                              deTabla: {entrada: m("PVC-U, DN 110, PN 10, pared 4#2 mm, " +
+                                                   "diámetro interior medio"),
                                         fuente: a.TuboComercial.materiales[0].norma},
                               revestimiento: "0", interior: m("101#1"),
                               hablado: m("Diámetro interior medio 101#1 milímetros")});
