@@ -48,4 +48,12 @@ void NombrarConValor(QLabel* rotulo, QComboBox* lista, const QString& nombre) {
   new NombreConValor(rotulo, lista, nombre);
 }
 
+QString ConEleccionEnfocada(std::initializer_list<const QComboBox*> listas, const QString& dicho) {
+  for (const QComboBox* lista : listas) {
+    if (lista->hasFocus())
+      return lista->currentText() + ". " + dicho;
+  }
+  return dicho;
+}
+
 }  // namespace tramo

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QString>
+#include <initializer_list>
 
 // A drop-down list heard with the choice it holds. Orca 43.1 (Debian 12) looks for a list's
 // value in the selection of the list's popup, which Qt 6.4.2 (Debian 12) does not expose
@@ -15,5 +16,9 @@ namespace tramo {
 
 // Names `rotulo`, the caption of `lista`, "nombre: the current choice", now and at each change.
 void NombrarConValor(QLabel* rotulo, QComboBox* lista, const QString& nombre);
+
+// What a change made from a list brings, `dicho`, after the list's new choice, which a reader
+// does not say itself: "PE 100. Diámetro interior medio…", where one of `listas` has the focus.
+QString ConEleccionEnfocada(std::initializer_list<const QComboBox*> listas, const QString& dicho);
 
 }  // namespace tramo

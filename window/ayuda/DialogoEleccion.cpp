@@ -271,13 +271,7 @@ bool DialogoEleccion::eventFilter(QObject* objeto, QEvent* evento) {
 
 // What changed, said once typing pauses: the smallest row that meets the limits, or why none does.
 void DialogoEleccion::DecirResultado() {
-  QString dicho = Texto(eleccion_.ResumenHablado);
-  // The list's new choice first, which a reader does not say itself (ListaConValor.h).
-  for (const QComboBox* lista : {material_, clase_}) {
-    if (lista->hasFocus())
-      dicho = lista->currentText() + ". " + dicho;
-  }
-  anuncio_->Decir(dicho);
+  anuncio_->Decir(ConEleccionEnfocada({material_, clase_}, Texto(eleccion_.ResumenHablado)));
 }
 
 const FilaEleccion* DialogoEleccion::Elegida() const {

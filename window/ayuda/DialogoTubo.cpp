@@ -138,13 +138,9 @@ void DialogoTubo::MostrarInterior() {
       tubo_ = tubo;
       interior_->setText(ConMarcaDecimal(TextoDiametroInterior(*tubo), this));
       // The list's new choice first, which a reader does not say itself (ListaConValor.h).
-      QString dicho =
-          QString::fromStdString(DichoDiametroInterior(interior_->text().toStdString()));
-      for (const QComboBox* lista : {material_, diametro_, clase_}) {
-        if (lista->hasFocus())
-          dicho = lista->currentText() + ". " + dicho;
-      }
-      anuncio_->Decir(dicho);
+      anuncio_->Decir(ConEleccionEnfocada(
+          {material_, diametro_, clase_},
+          QString::fromStdString(DichoDiametroInterior(interior_->text().toStdString()))));
       return;
     }
   }
