@@ -83,11 +83,13 @@ esperar() {
 }
 lineas() { wc -l <"$registro" 2>/dev/null || echo 0; }
 # esperar_callado SECONDS: waits, SECONDS at most, until Orca has had its say: its log has not
-# grown for a second, by the clock. The log is looked at about a tenth of a second apart, so
-# that the second counts from its last line rather than from the step; on a busy machine a tenth
-# of a second's sleep and a look take longer, and counting looks would stretch the second.
+# grown for a second, by the clock, since its last line; or for two since the step, while it
+# has said nothing yet, since on a busy machine Orca may take over a second to start speaking.
+# The log is looked at about a tenth of a second apart, so that the silence counts from its last
+# line rather than from the step; on a busy machine a tenth of a second's sleep and a look take
+# longer, and counting looks would stretch the second.
 esperar_callado() {
-  local antes ahora desde limite
+  local antes ahora desde limite silencio=2000000
   antes=$(lineas)
   desde=${EPOCHREALTIME//[!0-9]/}  # microseconds; its decimal mark is the locale's
   limite=$((desde + $1 * 1000000))
@@ -97,7 +99,8 @@ esperar_callado() {
     if [ "$ahora" != "$antes" ]; then
       antes=$ahora
       desde=${EPOCHREALTIME//[!0-9]/}
-    elif [ $((${EPOCHREALTIME//[!0-9]/} - desde)) -ge 1000000 ]; then
+      silencio=1000000
+    elif [ $((${EPOCHREALTIME//[!0-9]/} - desde)) -ge $silencio ]; then
       return 0
     fi
   done
