@@ -124,12 +124,20 @@ escribir() {
   sleep 0.2
 }
 calcular() { pulsar 4680 4440 1935 375; }
+# A result box's text through the clipboard. On a busy machine the result may be written, and
+# Wine hand the clipboard over, later than a fixed pause allows: copied again until the clipboard
+# holds something, for 10 s at most.
 copiar() {
   printf '' | xclip -selection clipboard
   pulsar "$@"
-  xdotool key ctrl+a ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null || true
+  local texto=""
+  for _ in $(seq 50); do
+    xdotool key ctrl+a ctrl+c
+    sleep 0.2
+    texto=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ -n "$texto" ] && break
+  done
+  printf '%s' "$texto"
 }
 
 paso "the worked example"
