@@ -1,5 +1,13 @@
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
+#include "tests/VentanaPrueba.h"
+#include "window/Fuentes.h"
 #include "window/LugarVentana.h"
 
 // Where the window opens on screens of every size and scale: at its design place, 242, 210
@@ -49,5 +57,77 @@ void LugarVentanaTest::lugar() {
     QVERIFY(disponible.contains(QRect(lugar, conMarco)));
 }
 
-QTEST_APPLESS_MAIN(LugarVentanaTest)
+// The windows themselves on the smallest screen the calculator is made for, 1280 × 800 at 200 %:
+// each lies whole in it, frame included, so that its buttons are within reach.
+class VentanasEnPantallaTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { tramo::RegistrarSustitutosFuentes(); }
+  void cabe_data();
+  void cabe();
+};
+
+void VentanasEnPantallaTest::cabe_data() {
+  QTest::addColumn<QString>("caja");
+  QTest::addColumn<QString>("entrada");  // in the box's menu; empty for F1's help
+  QTest::newRow("la ventana") << ""
+                              << "";
+  QTest::newRow("Sumar accesorios") << "txtPerdMenores"
+                                    << "Sumar accesorios";
+  QTest::newRow("Tubo comercial") << "txtDiamComerc"
+                                  << "Tubo comercial";
+  QTest::newRow("Elegir tubería") << "txtDiamComerc"
+                                  << "Elegir tubería";
+  QTest::newRow("Ayuda") << "txtCaudal"
+                         << "";
+}
+
+void VentanasEnPantallaTest::cabe() {
+  QFETCH(QString, caja);
+  QFETCH(QString, entrada);
+  VentanaEjemplo v;
+  const QRect disponible = v.form.screen()->availableGeometry();
+  QCOMPARE(disponible.size(), QSize(640, 400));
+  QSize tamano;
+  if (caja.isEmpty()) {
+    tamano = v.form.size();
+  } else if (entrada.isEmpty()) {
+    QTest::keyClick(v.Caja(caja), Qt::Key_F1);
+    auto* ayuda = v.form.findChild<QTextEdit*>("VentanaAyuda");
+    QVERIFY(ayuda && ayuda->isVisible());
+    tamano = ayuda->size();
+  } else {
+    AlAbrirseDialogo([&](QDialog* dialogo) {
+      tamano = dialogo->size();
+      dialogo->reject();
+    });
+    AbrirMenu(v.Caja(caja), "Menú");
+    QVERIFY(ElegirConTeclas(entrada));
+  }
+  const QSize conMarco = tamano.grownBy(tramo::MarcoUsual);
+  QVERIFY2(
+      conMarco.width() <= disponible.width() && conMarco.height() <= disponible.height(),
+      qPrintable(QString("%1 × %2 with its frame").arg(conMarco.width()).arg(conMarco.height())));
+}
+
+int main(int argc, char** argv) {
+  LugarVentanaTest lugar;
+  int fallos = QTest::qExec(&lugar, argc, argv);
+
+  // The offscreen platform's one screen, 640 × 400 device-independent pixels.
+  QTemporaryDir carpeta;
+  const QString configuracion = carpeta.filePath("pantalla.json");
+  QFile archivo(configuracion);
+  if (!carpeta.isValid() || !archivo.open(QIODevice::WriteOnly))
+    return 1;
+  archivo.write(R"({"screens": [{"name": "1280x800 a 2", "x": 0, "y": 0, "width": 640,)"
+                R"( "height": 400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
+  archivo.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuracion.toLocal8Bit());
+  QApplication aplicacion(argc, argv);
+  VentanasEnPantallaTest ventanas;
+  fallos += QTest::qExec(&ventanas, argc, argv);
+  return fallos;
+}
 #include "lugar_ventana_test.moc"

@@ -2,9 +2,11 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "tablas/TextosAyudas.h"
+#include "window/LugarVentana.h"
 #include "window/ayuda/BotonesDialogo.h"
 #include "window/ayuda/TextoConMarca.h"
 
@@ -62,14 +64,29 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
 
   auto* botones = BotonesAceptarCancelar(this);
 
+  // On a screen too small for the whole table, the table scrolls (Tab brings each count into
+  // sight) and the sum and the buttons stay in view below it.
+  auto* lista = new QWidget;
+  tabla->setContentsMargins(0, 0, 0, 0);  // the dialog's own margins are around it
+  lista->setLayout(tabla);
+  auto* desplazable = new QScrollArea;
+  desplazable->setFrameShape(QFrame::NoFrame);
+  desplazable->setWidgetResizable(true);
+  desplazable->setWidget(lista);
+
   auto* todo = new QVBoxLayout(this);
-  todo->addLayout(tabla);
+  todo->addWidget(desplazable, 1);
   todo->addLayout(pie);
   todo->addWidget(botones);
   anuncio_ = new Anuncio(this);
 
   Recalcular();
   anuncio_->hide();  // nothing to tell before the first change
+  // The whole table in sight where the screen has room for it.
+  desplazable->setMinimumSize(lista->sizeHint());
+  const QSize entero = sizeHint();
+  desplazable->setMinimumSize(0, 0);
+  AjustarAPantalla(*this, entero);
   if (!cuentas_.isEmpty())
     cuentas_.first()->setFocus();
 }

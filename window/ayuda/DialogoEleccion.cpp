@@ -11,6 +11,7 @@
 #include "orden/DescripcionCajas.h"
 #include "orden/TextoNumero.h"
 #include "tablas/TubosComerciales.h"
+#include "window/LugarVentana.h"
 #include "window/MarcaDecimal.h"
 #include "window/accesible/EventosAccesibles.h"
 #include "window/accesible/ListaConValor.h"
@@ -171,7 +172,7 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
   LlenarClases();
   decir_.stop();
   anuncio_->hide();  // the table itself is heard as the dialog opens
-  resize(sizeHint().expandedTo(QSize(640, 640)));
+  AjustarAPantalla(*this, sizeHint().expandedTo(QSize(640, 640)));
   tabla_->setFocus();
 }
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QShortcut>
 
+#include "window/LugarVentana.h"
+
 namespace tramo {
 
 VentanaAyuda::VentanaAyuda(QWidget* principal) : QTextEdit(principal) {
@@ -20,7 +22,7 @@ VentanaAyuda::VentanaAyuda(QWidget* principal) : QTextEdit(principal) {
   setWindowTitle(documentTitle());
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  resize(620, 520);
+  AjustarAPantalla(*this, QSize(620, 520));
 }
 
 void VentanaAyuda::Mostrar() {
