@@ -10,6 +10,7 @@
 //   #txtViscCinem=1.007E-06&txtCoefRugos=1.5E-06&txtPerdMenores=2&txtLong=10&txtCaudal=1&txtDiamComerc=25
 // The decimal comma is written as a point: every reader takes the point as a mark, and where the
 // comma is the mark the two read alike, so the link gives the same numbers under any language.
+// Under the point, a text whose comma would be read as a mark elsewhere makes no link.
 // A fragment is read only after "#", which a browser never sends to a server.
 
 (() => {
@@ -141,18 +142,39 @@
     window.print();
   }
 
+  // A box's text as a link carries it: read alike under either mark, see above.
+  function TextoEnlace(id) {
+    return marca === ',' ? caja(id).value.replaceAll(',', '.') : caja(id).value;
+  }
+
   // The address of this page with the data in its fragment.
   function Direccion(nombres) {
-    const pares = nombres.map((id) => {
-      // Read alike under either mark: see above.
-      const texto = marca === ',' ? caja(id).value.replaceAll(',', '.') : caja(id).value;
-      return id + '=' + encodeURIComponent(texto);
-    });
+    const pares = nombres.map((id) => id + '=' + encodeURIComponent(TextoEnlace(id)));
     return location.href.split('#')[0] + '#' + pares.join('&');
+  }
+
+  // The first data box whose text, as the link carries it, a page under another mark would read
+  // otherwise than this one does ("25,4" reads 25 where the point is the mark, and 25.4 where the
+  // comma is), or null.
+  function LeidoDeOtroModo(n, nombres) {
+    return nombres.find((id) => {
+      const leido = n.leer(caja(id).value, marca);
+      return [',', '.'].some((otra) => n.leer(TextoEnlace(id), otra) !== leido);
+    }) ?? null;
   }
 
   async function Enlace() {
     const n = await nucleo;
+    const ambiguo = LeidoDeOtroModo(n, n.nombresDatos());
+    if (ambiguo !== null) {
+      // The box named by its caption, as the record names it: "D: Diámetro [mm]".
+      const rotulo = caja(ambiguo).labels[0].textContent.replace(/\s+/g, ' ')
+          .replace(/\s*[:=]\s*$/, '');
+      Decir(`No se hizo el enlace: «${caja(ambiguo).value}» (${rotulo}) se leería de otro ` +
+            'modo donde la coma es la marca decimal. Escríbalo con punto decimal, o sin la ' +
+            'coma, y pulse Enlace otra vez.');
+      return;
+    }
     const direccion = Direccion(n.nombresDatos());
     if (direccion.length - direccion.indexOf('#') - 1 > LARGO_FRAGMENTO) {
       Decir('No se hizo el enlace: los datos son demasiado largos para una dirección.');

@@ -1094,6 +1094,33 @@ class Registro(PruebaPagina):
         finally:
             ingles.quit()
 
+    def test_enlace_bajo_el_punto(self):
+        # Under en-US a comma ends the number: "25,4" reads 25 there and 25,4 under es-ES, so no
+        # link is made, and the note says what to do. Typed with the point, the link opens under
+        # es-ES with the same numbers.
+        espanol = self.navegador
+        self.navegador = Navegador("en-US")
+        try:
+            self.navegador.execute_cdp_cmd("Browser.grantPermissions", {
+                "origin": self.servidor.url.rstrip("/"),
+                "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+            self.Ejemplo({**EJEMPLO, "txtDiamComerc": "25,4"})
+            self.assertEqual(self.Resultados(), EJEMPLO_PUNTO)
+            self.assertEqual(self.Pulsar("cmdEnlace"),
+                             "No se hizo el enlace: «25,4» (D: Diámetro [mm]) se leería de otro "
+                             "modo donde la coma es la marca decimal. Escríbalo con punto "
+                             "decimal, o sin la coma, y pulse Enlace otra vez.")
+            self.assertEqual(self.Anuncio(), self.Nota())
+            self.Teclear({"txtDiamComerc": "25.4"})
+            self.Caja("cmdCalcular").click()
+            vistos = self.EsperarResultados()
+            direccion = self.EnlaceCopiado()
+        finally:
+            self.navegador.quit()
+            self.navegador = espanol
+        self.Abrir(direccion)
+        self.assertEqual(self.EsperarResultados(), [r.replace(".", ",") for r in vistos])
+
     def test_cambio_de_fragmento(self):
         # A link pasted into the address of the open page: the browser only changes the
         # fragment, and the page takes it.

@@ -7,6 +7,7 @@
 #include "orden/FraseResultados.h"
 #include "orden/InformeFallo.h"
 #include "orden/OrdenCalcular.h"
+#include "orden/TextoNumero.h"
 
 // What the web page asks of the calculation, as plain C functions over UTF-8 texts: the page
 // passes the boxes' texts and shows what comes back, and reads, computes and rounds nothing
@@ -107,6 +108,12 @@ const char* nucleo_fallo_hablado() {
 const char* nucleo_aviso(const char* texto, const char* marcaDecimal) {
   tramo::aviso = tramo::AvisoLectura(texto, marcaDecimal);
   return tramo::aviso.c_str();
+}
+
+// The value CALCULAR reads from a box that holds `texto`, under the given mark: for the page to
+// see whether a text reads alike under either mark, computing nothing itself.
+double nucleo_leer(const char* texto, const char* marcaDecimal) {
+  return tramo::LeerNumero(texto, marcaDecimal);
 }
 
 }  // extern "C"

@@ -7,6 +7,8 @@
 //         frase,   // the results as a screen reader hears them; "" after a failure
 //         fallo: null | { tipo, titulo, mensaje, hablado } }
 //   nucleo.aviso(texto, marca) → "" | "Se lee 25; se ignora «,4»"
+//   nucleo.leer(texto, marca) → the number CALCULAR reads from a box holding texto ("25,4"
+//     reads 25 under "." and 25.4 under ",")
 //
 // The six data are the boxes' texts as typed, in the window's order; `marca` is the decimal
 // mark of the page's language ("," or "."). tipo names the failure as the report does
@@ -49,4 +51,8 @@ Module["calcular"] = function (datos, marca) {
 Module["aviso"] = function (texto, marca) {
   return conTextoC(String(texto), (t) =>
     conTextoC(String(marca), (m) => UTF8ToString(_nucleo_aviso(t, m))));
+};
+
+Module["leer"] = function (texto, marca) {
+  return conTextoC(String(texto), (t) => conTextoC(String(marca), (m) => _nucleo_leer(t, m)));
 };

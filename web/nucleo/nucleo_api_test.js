@@ -78,6 +78,20 @@ test("aviso: what a box not read whole says, in UTF-8 both ways", async () => {
   }
 });
 
+test("leer: the number CALCULAR reads, under either mark", async () => {
+  const nucleo = await CargarNucleo();
+  for (const [texto, marca, valor] of [
+    ["25,4", ".", 25],
+    ["25,4", ",", 25.4],
+    ["1.234,5", ",", 1.234],
+    [" 1 0 ", ".", 10],
+    ["1e400", ".", Number.MAX_VALUE],
+    ["abc", ",", 0],
+  ]) {
+    assert.equal(nucleo.leer(texto, marca), valor, `${texto} ${marca}`);
+  }
+});
+
 // ---- The boxes' helps (nucleo_ayudas_api.js) ----
 
 test("ayudas: the window's tables and texts, every figure with the mark asked", async () => {
