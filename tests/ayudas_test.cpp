@@ -633,7 +633,8 @@ void AyudasTest::ayudaConF1() {
   // The text is the program's own, whatever the folder it runs from.
   const QString texto = ayuda->toPlainText();
   for (const char* parte : {"Colebrook", "Rugosidad típica", "Agua a…", "Sumar accesorios…",
-                            "Tubo comercial…", "Elegir tubería…", "como se muestra", "F1"}) {
+                            "Tubo comercial…", "Elegir tubería…", "como se muestra", "F1",
+                            "«Enlace»", "En la página no hay esas teclas"}) {
     QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
   }
   QTRY_COMPARE(QApplication::focusWidget(), ayuda);
