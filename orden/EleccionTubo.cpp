@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/FalloAritmetico.h"
+#include "orden/AvisoLectura.h"
 #include "orden/Blancos.h"
 #include "orden/DescripcionCajas.h"
 #include "orden/InformeFallo.h"
@@ -61,9 +62,22 @@ struct Limite {
     texto += maximo ? " como máximo" : " como mínimo";
     return texto;
   }
+
+  // What its box tells of a text not read whole, as a data box does: "Límite de la pérdida
+  // total como máximo: se lee 0; se ignora «dos». "; empty where the text is read whole.
+  std::string Aviso(const std::string& tecleado, std::string_view marcaDecimal) const {
+    std::string aviso = AvisoLectura(tecleado, marcaDecimal);
+    if (aviso.empty())
+      return aviso;
+    aviso[0] = 's';  // "Se lee …", within the sentence
+    return "Límite de " + std::string(DescripcionDe(resultado)->Sustantivo) +
+           (maximo ? " como máximo: " : " como mínimo: ") + aviso + ". ";
+  }
 };
 
-std::vector<Limite> LeerLimites(const LimitesEleccion& limites, std::string_view marcaDecimal) {
+// The limits given, and before the answer what their boxes tell of texts not read whole.
+std::vector<Limite> LeerLimites(const LimitesEleccion& limites, std::string_view marcaDecimal,
+                                std::string& avisos) {
   const std::array<std::pair<const std::string*, Limite>, 3> todos{{
       {&limites.PerdTotalMaxima, {Parte::TXT_PerdTotal, true, 0}},
       {&limites.VelocMinima, {Parte::TXT_Veloc, false, 0}},
@@ -74,6 +88,7 @@ std::vector<Limite> LeerLimites(const LimitesEleccion& limites, std::string_view
     if (EnBlanco(*texto))
       continue;
     limite.valor = LeerNumero(*texto, marcaDecimal);
+    avisos += limite.Aviso(*texto, marcaDecimal);
     leidos.push_back(limite);
   }
   return leidos;
@@ -161,7 +176,8 @@ std::string Aviso(const Eleccion& eleccion, const std::vector<Limite>& limites,
 Eleccion ElegirTubo(const TextosSeccion& seccion, std::string_view material,
                     int presionCentesimasMPa, const LimitesEleccion& limites,
                     std::string_view marcaDecimal) {
-  const std::vector<Limite> leidos = LeerLimites(limites, marcaDecimal);
+  std::string avisos;
+  const std::vector<Limite> leidos = LeerLimites(limites, marcaDecimal, avisos);
   Eleccion eleccion;
   TextoInforme primerFallo, informe;
   for (const TuboComercial& tubo : TablaTubos()) {
@@ -188,7 +204,7 @@ Eleccion ElegirTubo(const TextosSeccion& seccion, std::string_view material,
       resumen = Aviso(eleccion, leidos, material, presionCentesimasMPa, primerFallo, marcaDecimal,
                       hablado);
     }
-    (hablado ? eleccion.ResumenHablado : eleccion.Resumen) = resumen;
+    (hablado ? eleccion.ResumenHablado : eleccion.Resumen) = avisos + resumen;
   }
   return eleccion;
 }

@@ -48,8 +48,9 @@ struct Eleccion {
   std::optional<std::size_t> Menor;  // the smallest row that meets every limit
   // The answer in a sentence: the smallest that meets the limits ("La menor que cumple: DN 200,
   // diámetro interior 184.6 mm."), that with no limit every size computed meets, or which limit
-  // no size meets ("Ningún tamaño cumple la pérdida total de 2 m como máximo."). Spoken, the
-  // units are words.
+  // no size meets ("Ningún tamaño cumple la pérdida total de 2 m como máximo."); before it,
+  // what a limit's box tells of a text not read whole ("Límite de la pérdida total como máximo:
+  // se lee 0; se ignora «dos». "), as a data box does. Spoken, the units are words.
   std::string Resumen;
   std::string ResumenHablado;
 };

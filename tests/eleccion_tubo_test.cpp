@@ -182,13 +182,24 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     "Ningún tamaño cumple a la vez la pérdida total de 1 m como máximo y la "
                     "velocidad de 2 m/s como mínimo."},
-        // Letters read as the boxes read them: as 0.
+        // Letters read as the boxes read them, as 0, and the answer says so first, as a data
+        // box does of a text it does not read whole; a unit typed after the number is ignored.
         CasoLimites{"letras_leen_cero",
                     Conduccion,
                     {"", "", "abc"},
                     ".",
                     0,
-                    "Ningún tamaño cumple la velocidad de 0 m/s como máximo."}),
+                    "Límite de la velocidad como máximo: se lee 0; se ignora «abc». Ningún "
+                    "tamaño cumple la velocidad de 0 m/s como máximo."},
+        // "dos" reads 0, which the large sizes meet (their HT shows 0): chosen, and said why.
+        CasoLimites{"letras_que_cumplen",
+                    Ejemplo,
+                    {"dos", "0,05 m/s", ""},
+                    ",",
+                    110,
+                    "Límite de la pérdida total como máximo: se lee 0; se ignora «dos». Límite de "
+                    "la velocidad como mínimo: se lee 0,05; se ignora «m/s». La menor que cumple: "
+                    "DN 110, diámetro interior 101,1 mm."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // A section that CALCULAR cannot compute: each row says why in the cells CALCULAR left empty,
