@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -116,8 +117,10 @@ int main(int argc, char** argv) {
   int fallos = QTest::qExec(&lugar, argc, argv);
 
   // The offscreen platform's one screen, 640 × 400 device-independent pixels.
-  QTemporaryDir carpeta;
-  const QString configuracion = carpeta.filePath("pantalla.json");
+  // Named by a path relative to the working folder: the platform's name takes its arguments
+  // after colons, which a Windows path's drive letter would split.
+  QTemporaryDir carpeta("pantalla-XXXXXX");
+  const QString configuracion = QDir::current().relativeFilePath(carpeta.filePath("pantalla.json"));
   QFile archivo(configuracion);
   if (!carpeta.isValid() || !archivo.open(QIODevice::WriteOnly))
     return 1;
