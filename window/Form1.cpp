@@ -25,7 +25,6 @@ Form1::Form1(QWidget* parent)
   setObjectName("Form1");
   setWindowTitle("CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA");
   setFixedSize(TwipsTamano(9135, 5130));
-  // The frame is known only once a window manager has framed the window.
   if (const QScreen* pantalla = screen()) {
     move(LugarVentana(size().grownBy(MarcoUsual), pantalla->geometry(),
                       pantalla->availableGeometry()));

@@ -9,9 +9,15 @@ class QWidget;
 
 namespace tramo {
 
-// A window's frame before a window manager has framed it: a title bar and borders of the usual
-// size.
-inline constexpr QMargins MarcoUsual(4, 32, 4, 4);
+// The size a window opens at: `deseado`, or as much of it as fits, with a frame of `marco`
+// around it, in a free area of the size `disponible`; never below `minimo`, what its layout
+// needs to draw.
+QSize TamanoVentana(QSize deseado, QSize minimo, QSize disponible, QMargins marco);
+
+// Resizes a dialog or a window of the calculator's to `deseado`, or to what of it fits on the
+// screen that its parent is on, MarcoUsual allowed for, so that a small or scaled screen (1280 ×
+// 800 at 200 %) still shows its buttons; what does not fit scrolls inside it.
+void AjustarAPantalla(QWidget& ventana, QSize deseado);
 
 // Where the window opens, as the top-left corner of its frame, on a screen whose whole area
 // is `pantalla` and whose area free of panels and docks is `disponible`. The window opens at
@@ -21,14 +27,8 @@ inline constexpr QMargins MarcoUsual(4, 32, 4, 4);
 // reached to move it.
 QPoint LugarVentana(QSize conMarco, const QRect& pantalla, const QRect& disponible);
 
-// The size a window opens at: `deseado`, or as much of it as fits, with a frame of `marco`
-// around it, in a free area of the size `disponible`; never below `minimo`, what its layout
-// needs to draw.
-QSize TamanoVentana(QSize deseado, QSize minimo, QSize disponible, QMargins marco);
-
-// Resizes a dialog or a window of the calculator's to `deseado`, or to what of it fits on the
-// screen that its parent is on, so that a small or scaled screen (1280 × 800 at 200 %) still
-// shows its buttons; what does not fit scrolls inside it.
-void AjustarAPantalla(QWidget& ventana, QSize deseado);
+// The frame is known only once a window manager has framed the window: a title bar and borders
+// of the usual size, allowed for until then.
+inline constexpr QMargins MarcoUsual(4, 32, 4, 4);
 
 }  // namespace tramo
