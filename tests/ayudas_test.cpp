@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -72,6 +74,8 @@ class AyudasTest : public QObject {
   void tuboEnDiametro();
   void elegirTuberia_data();
   void elegirTuberia();
+  void elegirConFallos_data();
+  void elegirConFallos();
   void informeEntero();
   void ayudaConF1();
 };
@@ -573,6 +577,91 @@ void AyudasTest::elegirTuberia() {
   // Accepted, one undo brings back what was typed; escaped, it undoes the typing itself.
   QCOMPARE(v.Caja("txtDiamComerc")->text(), aceptar ? "25" : "");
   QVERIFY(!tramo::ValorDeTablaVigente(*v.Caja("txtDiamComerc")));
+}
+
+void AyudasTest::elegirConFallos_data() {
+  QTest::addColumn<QStringList>("datos");  // "box=text", typed over what the box holds
+  QTest::addColumn<QString>("fallo");      // the kind some rows fail with
+  QTest::addColumn<int>("celdas");         // how many result cells it fills in the first row
+  QTest::addColumn<bool>("todas");         // every row fails
+  QTest::newRow("hf: sin longitud")
+      << QStringList{"txtCaudal=1E+300"} << "División por cero" << 3 << true;
+  QTest::newRow("hf: desbordada") << QStringList{"txtLong=10", "txtCaudal=1E+300"}
+                                  << "Desbordamiento" << 3 << true;
+  QTest::newRow("V: desbordada") << QStringList{"txtLong=10", "txtCaudal=1.5E+308"}
+                                 << "Desbordamiento" << 4 << true;
+  // Laminar in the small sizes: the longest kind beside rows that compute.
+  QTest::newRow("sin converger") << QStringList{"txtViscCinem=1E-03", "txtPerdMenores=2",
+                                                "txtLong=100", "txtCaudal=0.1"}
+                                 << "La pérdida por fricción no converge" << 3 << false;
+}
+
+// Rows that fail write their kind once, across the result cells it fills, and every column keeps
+// the width its figures need: nothing is cut short, and "Cumple" stays in view without scrolling
+// sideways. Each cell the kind spans is still heard with its header's words and the kind.
+void AyudasTest::elegirConFallos() {
+  QFETCH(QStringList, datos);
+  QFETCH(QString, fallo);
+  QFETCH(int, celdas);
+  QFETCH(bool, todas);
+  Ventana v;
+  for (const QString& dato : datos) {
+    QLineEdit* caja = v.Caja(dato.section('=', 0, 0));
+    caja->selectAll();
+    QTest::keyClicks(caja, dato.section('=', 1));
+  }
+  QStringList faltas;
+  int conFallo = 0, calculadas = 0;
+  AlAbrirseDialogo([&](QDialog* dialogo) {
+    auto* tabla = dialogo->findChild<QTableWidget*>("tamanos");
+    constexpr int cumple = 7;
+    if (tabla->columnViewportPosition(cumple) + tabla->columnWidth(cumple) >
+            tabla->viewport()->width() ||
+        tabla->horizontalScrollBar()->isVisible()) {
+      faltas << "Cumple out of view";
+    }
+    // The room a cell's text has, as the style draws it: within its margins.
+    const int margen =
+        tabla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabla) + 1;
+    QAccessibleTableInterface* accesible =
+        QAccessible::queryAccessibleInterface(tabla)->tableInterface();
+    for (int f = 0; f < tabla->rowCount(); ++f) {
+      int delFallo = 0;
+      for (int c = 0; c < tabla->columnCount(); ++c) {
+        const QTableWidgetItem* item = tabla->item(f, c);
+        const QFontMetrics medida(item->font().resolve(tabla->font()));
+        const int sitio = tabla->visualRect(tabla->model()->index(f, c)).width() - 2 * margen;
+        if (!item->text().isEmpty() &&
+            medida.elidedText(item->text(), Qt::ElideRight, sitio) != item->text()) {
+          faltas << QString("row %1 cell %2 cut: %3").arg(f).arg(c).arg(item->text());
+        }
+        if (item->text() == fallo) {
+          ++delFallo;
+          // Written once, the kind's cell spans the results from its own to HT.
+          const int spans = tabla->columnSpan(f, c);
+          if (c + spans != cumple)
+            faltas << QString("row %1: the kind spans %2 from column %3").arg(f).arg(spans).arg(c);
+          for (int cubierta = c; cubierta < cumple; ++cubierta) {
+            const QString oido = accesible->cellAt(f, cubierta)->text(QAccessible::Name);
+            if (!oido.endsWith(" " + fallo))
+              faltas << QString("row %1 cell %2 heard: %3").arg(f).arg(cubierta).arg(oido);
+          }
+          if (f == 0 && spans != celdas)
+            faltas << QString("first row spans %1").arg(spans);
+        }
+      }
+      conFallo += delFallo == 1 ? 1 : 0;
+      calculadas += delFallo == 0 ? 1 : 0;
+      if (delFallo > 1)
+        faltas << QString("row %1 says the kind %2 times").arg(f).arg(delFallo);
+    }
+    dialogo->reject();
+  });
+  AbrirMenu(v.Caja("txtDiamComerc"), "Menú");
+  QVERIFY(ElegirConTeclas("Elegir tubería"));
+  QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join("\n")));
+  QVERIFY(conFallo > 0);
+  QCOMPARE(calculadas == 0, todas);
 }
 
 // The report of a failed calculation as the window shows it, whole: the kind, the step, and the
