@@ -1623,11 +1623,13 @@ class EleccionTuberia(PruebaPagina):
             "return document.getElementById('eleccionResumen').textContent")
 
     def test_ninguno_cumple(self):
-        # No length yet: every size fails, and says why in the cells CALCULAR did not reach.
+        # No length yet: every size fails, and says why once, across the cells CALCULAR did not
+        # reach: hf, hm and HT.
         self.AbrirEleccion({**CONDUCCION, "txtLong": ""})
         self.assertEqual(self.navegador.execute_script(
-            "return document.querySelector('#eleccionTabla tbody tr').cells[6].textContent"),
-            "División por cero")
+            "return [...document.querySelector('#eleccionTabla tbody tr').cells].map(c =>"
+            "  c.colSpan + ' ' + c.textContent).slice(3)"),
+            ["1 " + self.Con("31.24"), "3 División por cero", "1 No cumple"])
         self.assertTrue(self.Resumen().startswith(
             "Ningún tamaño se pudo calcular. No se pudo calcular el tramo: División por cero"),
             self.Resumen())
@@ -1673,6 +1675,50 @@ class EleccionTuberia(PruebaPagina):
             self.navegador.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                            {"enabled": False})
             Pantalla(self.navegador, 1280, 800, False)
+
+    def test_fallos_en_vista(self):
+        # Rows that fail, all of them or the small sizes only, with the longest kind: each writes
+        # its kind once, spanning its results up to HT, and is heard with it; on the phone and on
+        # the desk, the DN and the mark stay in view while the figures scroll sideways under them.
+        casos = {"todas": ({**CONDUCCION, "txtLong": "", "txtCaudal": "1E+300"},
+                           "División por cero"),
+                 "las menores": ({"txtViscCinem": self.Con("1E-03"), "txtPerdMenores": "2",
+                                  "txtLong": "100", "txtCaudal": self.Con("0.1")},
+                                 "La pérdida por fricción no converge")}
+        for nombre, ancho, alto, movil in Disposicion.PANTALLAS[:2]:
+            Pantalla(self.navegador, ancho, alto, movil)
+            for caso, (datos, fallo) in casos.items():
+                with self.subTest(pantalla=nombre, caso=caso):
+                    self.AbrirEleccion(datos)
+                    filas = self.navegador.execute_script(
+                        "return [...document.querySelectorAll('#eleccionTabla tbody tr')].map("
+                        "  tr => ({dn: tr.cells[0].textContent, nombre: tr.getAttribute("
+                        "    'aria-label'), celdas: [...tr.cells].map(c => [c.colSpan,"
+                        "    c.textContent])}))")
+                    conFallo = [f for f in filas if any(t == fallo for _, t in f["celdas"])]
+                    self.assertTrue(conFallo)
+                    for fila in conFallo:
+                        # The header's eight columns, the kind's cell ending at HT.
+                        anchos = [n for n, _ in fila["celdas"]]
+                        self.assertEqual(sum(anchos), 8, fila)
+                        self.assertEqual(fila["celdas"][-2][1], fallo, fila)
+                        self.assertEqual(fila["celdas"][-1][1], "No cumple", fila)
+                        self.assertIn(", pérdida total " + fallo + ", no cumple", fila["nombre"])
+                    # Scrolled either way, the first and last columns stay inside the table's box.
+                    for lado in ("0", "1e6"):
+                        fuera = self.navegador.execute_script(
+                            "const caja = document.querySelector('.eleccion-tabla');"
+                            "caja.scrollLeft = " + lado + ";"
+                            "const c = caja.getBoundingClientRect();"
+                            "return [...document.querySelectorAll('#eleccionTabla tr')].flatMap("
+                            "  tr => [tr.cells[0], tr.cells[tr.cells.length - 1]]).filter(e => {"
+                            "    const r = e.getBoundingClientRect();"
+                            "    return r.left < c.left - 0.5 || r.right > c.right + 0.5;"
+                            "  }).map(e => e.textContent)")
+                        self.assertEqual(fuera, [], lado)
+                    self.assertEqual(Accesibilidad.Violaciones(self), [])
+                    self.Captura("eleccion-fallos-" + nombre + "-" + caso.replace(" ", "-"))
+        Pantalla(self.navegador, 1280, 800, False)
 
     def test_escritorio_sin_violaciones(self):
         self.AbrirEleccion()
