@@ -611,6 +611,7 @@ void AyudasTest::elegirConFallos() {
     QTest::keyClicks(caja, dato.section('=', 1));
   }
   QStringList faltas;
+  QString resumen;
   int conFallo = 0, calculadas = 0;
   AlAbrirseDialogo([&](QDialog* dialogo) {
     auto* tabla = dialogo->findChild<QTableWidget*>("tamanos");
@@ -655,11 +656,16 @@ void AyudasTest::elegirConFallos() {
       if (delFallo > 1)
         faltas << QString("row %1 says the kind %2 times").arg(f).arg(delFallo);
     }
+    // The answer below the table, heard as the dialog opens, says its units in words.
+    resumen = QAccessible::queryAccessibleInterface(dialogo->findChild<QLabel*>("aviso"))
+                  ->text(QAccessible::Name);
     dialogo->reject();
   });
   AbrirMenu(v.Caja("txtDiamComerc"), "Menú");
   QVERIFY(ElegirConTeclas("Elegir tubería"));
   QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join("\n")));
+  QVERIFY2(!resumen.isEmpty() && !resumen.contains('/') && !resumen.contains(" mm"),
+           qPrintable(resumen));
   QVERIFY(conFallo > 0);
   QCOMPARE(calculadas == 0, todas);
 }

@@ -258,6 +258,8 @@ void DialogoEleccion::Actualizar() {
     ElegirFila(0);
 
   aviso_->setText(Texto(eleccion_.Resumen));
+  // Read with the dialog as it opens: heard with the units in words, not their symbols.
+  aviso_->setAccessibleName(Texto(eleccion_.ResumenHablado));
   // A list's new choice is said at once; typing in a limit, once it pauses.
   decir_.start(material_->hasFocus() || clase_->hasFocus() ? 0 : 700);
 }
