@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
@@ -20,6 +21,7 @@
 #include "tests/VentanaPrueba.h"
 #include "window/Form1.h"
 #include "window/Fuentes.h"
+#include "window/LugarVentana.h"
 #include "window/Traducciones.h"
 #include "window/ayuda/DialogoAccesorios.h"
 #include "window/ayuda/MenuCaja.h"
@@ -656,6 +658,15 @@ void AyudasTest::elegirConFallos() {
       if (delFallo > 1)
         faltas << QString("row %1 says the kind %2 times").arg(f).arg(delFallo);
     }
+    // Whole on the screen, with room for a window manager's frame.
+    const QSize conMarco = dialogo->size().grownBy(tramo::MarcoUsual);
+    const QSize disponible = dialogo->screen()->availableGeometry().size();
+    if (conMarco.width() > disponible.width() || conMarco.height() > disponible.height())
+      faltas << QString("framed %1 × %2 on a screen of %3 × %4")
+                    .arg(conMarco.width())
+                    .arg(conMarco.height())
+                    .arg(disponible.width())
+                    .arg(disponible.height());
     // The answer below the table, heard as the dialog opens, says its units in words.
     resumen = QAccessible::queryAccessibleInterface(dialogo->findChild<QLabel*>("aviso"))
                   ->text(QAccessible::Name);

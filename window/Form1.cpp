@@ -25,11 +25,8 @@ Form1::Form1(QWidget* parent)
   setObjectName("Form1");
   setWindowTitle("CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA");
   setFixedSize(TwipsTamano(9135, 5130));
-  // The frame is known only once a window manager has framed the window; allow for a title
-  // bar and borders of the usual size.
-  const QMargins marcoUsual(4, 32, 4, 4);
   if (const QScreen* pantalla = screen()) {
-    move(LugarVentana(size().grownBy(marcoUsual), pantalla->geometry(),
+    move(LugarVentana(size().grownBy(MarcoUsual), pantalla->geometry(),
                       pantalla->availableGeometry()));
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -13,5 +14,9 @@ namespace tramo {
 // than the area, its top-left corner stays inside it, so that the title bar can still be
 // reached to move it.
 QPoint LugarVentana(QSize conMarco, const QRect& pantalla, const QRect& disponible);
+
+// The frame is known only once a window manager has framed the window: a title bar and borders
+// of the usual size, allowed for until then.
+inline constexpr QMargins MarcoUsual(4, 32, 4, 4);
 
 }  // namespace tramo

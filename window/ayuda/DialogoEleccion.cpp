@@ -16,6 +16,7 @@
 #include "orden/DescripcionCajas.h"
 #include "orden/TextoNumero.h"
 #include "tablas/TubosComerciales.h"
+#include "window/LugarVentana.h"
 #include "window/MarcaDecimal.h"
 #include "window/accesible/EventosAccesibles.h"
 #include "window/accesible/ListaConValor.h"
@@ -180,8 +181,9 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
   decir_.stop();
   anuncio_->hide();  // the table itself is heard as the dialog opens
   resize(sizeHint().expandedTo(QSize(std::max(640, AnchoParaLaTabla()), 640)));
+  // Whole on the screen, its frame too, however large the letters (QT_SCALE_FACTOR).
   if (const QScreen* pantalla = screen())
-    resize(size().boundedTo(pantalla->availableGeometry().size()));
+    resize(size().boundedTo(pantalla->availableGeometry().size().shrunkBy(MarcoUsual)));
   tabla_->setFocus();
 }
 
@@ -248,8 +250,10 @@ void DialogoEleccion::Actualizar() {
   AjustarColumnas();
   if (isVisible() && AnchoParaLaTabla() > width()) {
     const QScreen* pantalla = screen();
-    resize(pantalla != nullptr ? std::min(AnchoParaLaTabla(), pantalla->availableGeometry().width())
-                               : AnchoParaLaTabla(),
+    resize(pantalla != nullptr
+               ? std::min(AnchoParaLaTabla(),
+                          pantalla->availableGeometry().size().shrunkBy(MarcoUsual).width())
+               : AnchoParaLaTabla(),
            height());
   }
   if (eleccion_.Menor)
