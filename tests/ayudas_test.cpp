@@ -47,6 +47,51 @@ QStringList Entradas(const QMenu* menu) {
   return entradas;
 }
 
+// What a reader of the table of sizes would find wrong with it: "Cumple" out of view, a cell's
+// text cut short, a failure's kind said more than once in a row or not spanning the results
+// from its cell to HT, a cell under it not heard with the kind.
+constexpr int ColumnaCumple = 7;
+
+QStringList FaltasDeLaTabla(const QTableWidget* tabla, const QString& fallo) {
+  QStringList faltas;
+  if (tabla->columnViewportPosition(ColumnaCumple) + tabla->columnWidth(ColumnaCumple) >
+          tabla->viewport()->width() ||
+      tabla->horizontalScrollBar()->isVisible()) {
+    faltas << "Cumple out of view";
+  }
+  // The room a cell's text has, as the style draws it: within its margins.
+  const int margen = tabla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabla) + 1;
+  QAccessibleTableInterface* accesible =
+      QAccessible::queryAccessibleInterface(const_cast<QTableWidget*>(tabla))->tableInterface();
+  for (int f = 0; f < tabla->rowCount(); ++f) {
+    int delFallo = 0;
+    for (int c = 0; c < tabla->columnCount(); ++c) {
+      const QTableWidgetItem* item = tabla->item(f, c);
+      const QFontMetrics medida(item->font().resolve(tabla->font()));
+      const int sitio = tabla->visualRect(tabla->model()->index(f, c)).width() - 2 * margen;
+      if (!item->text().isEmpty() &&
+          medida.elidedText(item->text(), Qt::ElideRight, sitio) != item->text()) {
+        faltas << QString("row %1 cell %2 cut: %3").arg(f).arg(c).arg(item->text());
+      }
+      if (fallo.isEmpty() || item->text() != fallo)
+        continue;
+      ++delFallo;
+      // Written once, the kind's cell spans the results from its own to HT.
+      const int celdas = tabla->columnSpan(f, c);
+      if (c + celdas != ColumnaCumple)
+        faltas << QString("row %1: the kind spans %2 from column %3").arg(f).arg(celdas).arg(c);
+      for (int cubierta = c; cubierta < ColumnaCumple; ++cubierta) {
+        const QString oido = accesible->cellAt(f, cubierta)->text(QAccessible::Name);
+        if (!oido.endsWith(" " + fallo))
+          faltas << QString("row %1 cell %2 heard: %3").arg(f).arg(cubierta).arg(oido);
+      }
+    }
+    if (delFallo > 1)
+      faltas << QString("row %1 says the kind %2 times").arg(f).arg(delFallo);
+  }
+  return faltas;
+}
+
 }  // namespace
 
 class AyudasTest : public QObject {
@@ -78,6 +123,8 @@ class AyudasTest : public QObject {
   void elegirTuberia();
   void elegirConFallos_data();
   void elegirConFallos();
+  void elegirCadaMaterial_data();
+  void elegirCadaMaterial();
   void informeEntero();
   void ayudaConF1();
 };
@@ -617,47 +664,15 @@ void AyudasTest::elegirConFallos() {
   int conFallo = 0, calculadas = 0;
   AlAbrirseDialogo([&](QDialog* dialogo) {
     auto* tabla = dialogo->findChild<QTableWidget*>("tamanos");
-    constexpr int cumple = 7;
-    if (tabla->columnViewportPosition(cumple) + tabla->columnWidth(cumple) >
-            tabla->viewport()->width() ||
-        tabla->horizontalScrollBar()->isVisible()) {
-      faltas << "Cumple out of view";
-    }
-    // The room a cell's text has, as the style draws it: within its margins.
-    const int margen =
-        tabla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabla) + 1;
-    QAccessibleTableInterface* accesible =
-        QAccessible::queryAccessibleInterface(tabla)->tableInterface();
+    faltas << FaltasDeLaTabla(tabla, fallo);
     for (int f = 0; f < tabla->rowCount(); ++f) {
-      int delFallo = 0;
-      for (int c = 0; c < tabla->columnCount(); ++c) {
-        const QTableWidgetItem* item = tabla->item(f, c);
-        const QFontMetrics medida(item->font().resolve(tabla->font()));
-        const int sitio = tabla->visualRect(tabla->model()->index(f, c)).width() - 2 * margen;
-        if (!item->text().isEmpty() &&
-            medida.elidedText(item->text(), Qt::ElideRight, sitio) != item->text()) {
-          faltas << QString("row %1 cell %2 cut: %3").arg(f).arg(c).arg(item->text());
-        }
-        if (item->text() == fallo) {
-          ++delFallo;
-          // Written once, the kind's cell spans the results from its own to HT.
-          const int spans = tabla->columnSpan(f, c);
-          if (c + spans != cumple)
-            faltas << QString("row %1: the kind spans %2 from column %3").arg(f).arg(spans).arg(c);
-          for (int cubierta = c; cubierta < cumple; ++cubierta) {
-            const QString oido = accesible->cellAt(f, cubierta)->text(QAccessible::Name);
-            if (!oido.endsWith(" " + fallo))
-              faltas << QString("row %1 cell %2 heard: %3").arg(f).arg(cubierta).arg(oido);
-          }
-          if (f == 0 && spans != celdas)
-            faltas << QString("first row spans %1").arg(spans);
-        }
-      }
-      conFallo += delFallo == 1 ? 1 : 0;
-      calculadas += delFallo == 0 ? 1 : 0;
-      if (delFallo > 1)
-        faltas << QString("row %1 says the kind %2 times").arg(f).arg(delFallo);
+      bool conSuFallo = false;
+      for (int c = 0; c < tabla->columnCount(); ++c)
+        conSuFallo = conSuFallo || tabla->item(f, c)->text() == fallo;
+      ++(conSuFallo ? conFallo : calculadas);
     }
+    if (tabla->columnSpan(0, ColumnaCumple - celdas) != celdas)
+      faltas << QString("the first row's kind does not span %1 cells").arg(celdas);
     // Whole on the screen, with room for a window manager's frame.
     const QSize conMarco = dialogo->size().grownBy(tramo::MarcoUsual);
     const QSize disponible = dialogo->screen()->availableGeometry().size();
@@ -679,6 +694,60 @@ void AyudasTest::elegirConFallos() {
            qPrintable(resumen));
   QVERIFY(conFallo > 0);
   QCOMPARE(calculadas == 0, todas);
+}
+
+void AyudasTest::elegirCadaMaterial_data() {
+  QTest::addColumn<QStringList>("datos");  // "box=text", typed into the empty boxes
+  QTest::addColumn<QString>("fallo");      // the kind every row fails with; empty: none fails
+  QTest::newRow("ejemplo") << QStringList{"txtPerdMenores=2", "txtLong=10", "txtCaudal=1"}
+                           << QString();
+  QTest::newRow("todas fallan") << QStringList{"txtCaudal=1E+300"} << "División por cero";
+}
+
+// Every material and class the lists offer, as a user picks them from the keyboard: each lists
+// its sizes, its columns whole and "Cumple" in view, the widest bores and a failure's kind alike.
+void AyudasTest::elegirCadaMaterial() {
+  QFETCH(QStringList, datos);
+  QFETCH(QString, fallo);
+  Ventana v;
+  for (const QString& dato : datos)
+    QTest::keyClicks(v.Caja(dato.section('=', 0, 0)), dato.section('=', 1));
+  QStringList faltas, vistas;
+  AlAbrirseDialogo([&](QDialog* dialogo) {
+    auto* tabla = dialogo->findChild<QTableWidget*>("tamanos");
+    auto* material = dialogo->findChild<QComboBox*>("material");
+    auto* clase = dialogo->findChild<QComboBox*>("clase");
+    QTest::keyClick(dialogo, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(material, Qt::Key_Home);
+    for (int m = 0; m < material->count(); ++m, QTest::keyClick(material, Qt::Key_Down)) {
+      QTest::keyClick(dialogo, Qt::Key_C, Qt::AltModifier);
+      QTest::keyClick(clase, Qt::Key_Home);
+      for (int c = 0; c < clase->count(); ++c, QTest::keyClick(clase, Qt::Key_Down)) {
+        const QString cual = material->currentText() + " " + clase->currentText();
+        vistas << cual;
+        // With a screen reader listening Qt tells the table's accessible of each refill; here
+        // none listens (offscreen), and Qt 6.4.2 would keep the cells it made before. Told as
+        // a reset.
+        QAccessibleTableModelChangeEvent cambio(tabla,
+                                                QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::queryAccessibleInterface(tabla)->tableInterface()->modelChange(&cambio);
+        if (tabla->rowCount() == 0)
+          faltas << cual + ": no sizes";
+        for (const QString& falta : FaltasDeLaTabla(tabla, fallo))
+          faltas << cual + ": " + falta;
+        if (!fallo.isEmpty() &&
+            tabla->findItems(fallo, Qt::MatchExactly).size() != tabla->rowCount())
+          faltas << cual + ": not every row says " + fallo;
+      }
+      QTest::keyClick(dialogo, Qt::Key_M, Qt::AltModifier);
+    }
+    dialogo->reject();
+  });
+  AbrirMenu(v.Caja("txtDiamComerc"), "Menú");
+  QVERIFY(ElegirConTeclas("Elegir tubería"));
+  QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join("\n")));
+  vistas.removeDuplicates();
+  QVERIFY2(vistas.size() >= 5, qPrintable(vistas.join(", ")));
 }
 
 // The report of a failed calculation as the window shows it, whole: the kind, the step, and the
