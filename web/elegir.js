@@ -81,6 +81,9 @@ window.ElegirTuberia = (() => {
       tr.tabIndex = j === elegida ? 0 : -1;
       tr.classList.toggle('elegida', j === elegida);
     });
+    // In view below the header, which stays above the rows as they scroll.
+    const caja = filas[elegida].closest('.eleccion-tabla');
+    caja.style.scrollPaddingTop = `${caja.querySelector('thead').offsetHeight}px`;
     filas[elegida].scrollIntoView({block: 'nearest'});
     if (enfocar) filas[elegida].focus();
   }

@@ -1704,18 +1704,41 @@ class EleccionTuberia(PruebaPagina):
                         self.assertEqual(fila["celdas"][-2][1], fallo, fila)
                         self.assertEqual(fila["celdas"][-1][1], "No cumple", fila)
                         self.assertIn(", pérdida total " + fallo + ", no cumple", fila["nombre"])
-                    # Scrolled either way, the first and last columns stay inside the table's box.
-                    for lado in ("0", "1e6"):
-                        fuera = self.navegador.execute_script(
-                            "const caja = document.querySelector('.eleccion-tabla');"
-                            "caja.scrollLeft = " + lado + ";"
-                            "const c = caja.getBoundingClientRect();"
-                            "return [...document.querySelectorAll('#eleccionTabla tr')].flatMap("
-                            "  tr => [tr.cells[0], tr.cells[tr.cells.length - 1]]).filter(e => {"
-                            "    const r = e.getBoundingClientRect();"
-                            "    return r.left < c.left - 0.5 || r.right > c.right + 0.5;"
-                            "  }).map(e => e.textContent)")
-                        self.assertEqual(fuera, [], lado)
+                    # Whatever the material and class, the chosen row is in view below the
+                    # header, and scrolled either way the first and last columns stay inside the
+                    # table's box.
+                    self.assertEqual(self.navegador.execute_script(
+                        "const fuera = [], elegir = (id, valor) => {"
+                        "  const lista = document.getElementById(id);"
+                        "  lista.value = valor;"
+                        "  lista.dispatchEvent(new Event('change'));"
+                        "};"
+                        "const caja = document.querySelector('.eleccion-tabla');"
+                        "for (const m of [...document.getElementById('eleccionMaterial').options]) {"
+                        "  elegir('eleccionMaterial', m.value);"
+                        "  for (const c of [...document.getElementById('eleccionClase').options]) {"
+                        "    elegir('eleccionClase', c.value);"
+                        "    const elegida = document.querySelector('#eleccionTabla tr.elegida')"
+                        "      .getBoundingClientRect();"
+                        "    const cabecera = document.querySelector('#eleccionTabla thead th')"
+                        "      .getBoundingClientRect();"
+                        "    if (elegida.top < cabecera.bottom - 0.5 ||"
+                        "        elegida.bottom > caja.getBoundingClientRect().bottom + 0.5)"
+                        "      fuera.push(`${m.value} ${c.textContent}: the chosen row`);"
+                        "    for (const lado of [0, 1e6]) {"
+                        "      caja.scrollLeft = lado;"
+                        "      const r = caja.getBoundingClientRect();"
+                        "      for (const tr of document.querySelectorAll('#eleccionTabla tr')) {"
+                        "        for (const e of [tr.cells[0], tr.cells[tr.cells.length - 1]]) {"
+                        "          const b = e.getBoundingClientRect();"
+                        "          if (b.left < r.left - 0.5 || b.right > r.right + 0.5)"
+                        "            fuera.push(`${m.value} ${c.textContent}: ${e.textContent}`);"
+                        "        }"
+                        "      }"
+                        "    }"
+                        "  }"
+                        "}"
+                        "return fuera;"), [])
                     self.assertEqual(Accesibilidad.Violaciones(self), [])
                     self.Captura("eleccion-fallos-" + nombre + "-" + caso.replace(" ", "-"))
         Pantalla(self.navegador, 1280, 800, False)
