@@ -118,9 +118,12 @@ FilaEleccion Calcular(const TextosSeccion& seccion, const TuboComercial& tubo,
     informe = RedactarInformeFallo(f, marcaDecimal);
   }
   // What CALCULAR wrote stays; what a failure left empty says why.
-  const auto celda = [&fallo](const CajaMemoria& caja) {
+  const auto celda = [&fallo, &fila](const CajaMemoria& caja) {
     const std::string texto = caja.Texto();
-    return texto.empty() ? fallo : texto;
+    if (!texto.empty())
+      return texto;
+    ++fila.CeldasConFallo;
+    return fallo;
   };
   fila.Veloc = celda(veloc);
   fila.PerdFricc = celda(fricc);

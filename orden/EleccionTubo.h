@@ -37,6 +37,9 @@ struct FilaEleccion {
   // What CALCULAR shows with Interior in the diameter box; where it fails, the boxes it left
   // empty carry the failure's kind as the report names it ("División por cero").
   std::string Veloc, PerdFricc, PerdMenores, PerdTotal;
+  // How many of those four, the last ones, say the failure's kind: CALCULAR writes them in that
+  // order and stops where it fails. A table may write the kind once across them.
+  int CeldasConFallo = 0;
   bool Calculada = false;  // CALCULAR did not fail
   bool Cumple = false;     // calculated, and within every limit given
   // What the record names the bore by once it is in the diameter box: the pipe and which bore.

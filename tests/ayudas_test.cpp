@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -18,6 +21,7 @@
 #include "tests/VentanaPrueba.h"
 #include "window/Form1.h"
 #include "window/Fuentes.h"
+#include "window/LugarVentana.h"
 #include "window/Traducciones.h"
 #include "window/ayuda/DialogoAccesorios.h"
 #include "window/ayuda/MenuCaja.h"
@@ -41,6 +45,51 @@ QStringList Entradas(const QMenu* menu) {
     entradas << (accion->isSeparator() ? "-" : accion->text().section('\t', 0, 0).remove('&'));
   }
   return entradas;
+}
+
+// What a reader of the table of sizes would find wrong with it: "Cumple" out of view, a cell's
+// text cut short, a failure's kind said more than once in a row or not spanning the results
+// from its cell to HT, a cell under it not heard with the kind.
+constexpr int ColumnaCumple = 7;
+
+QStringList FaltasDeLaTabla(const QTableWidget* tabla, const QString& fallo) {
+  QStringList faltas;
+  if (tabla->columnViewportPosition(ColumnaCumple) + tabla->columnWidth(ColumnaCumple) >
+          tabla->viewport()->width() ||
+      tabla->horizontalScrollBar()->isVisible()) {
+    faltas << "Cumple out of view";
+  }
+  // The room a cell's text has, as the style draws it: within its margins.
+  const int margen = tabla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabla) + 1;
+  QAccessibleTableInterface* accesible =
+      QAccessible::queryAccessibleInterface(const_cast<QTableWidget*>(tabla))->tableInterface();
+  for (int f = 0; f < tabla->rowCount(); ++f) {
+    int delFallo = 0;
+    for (int c = 0; c < tabla->columnCount(); ++c) {
+      const QTableWidgetItem* item = tabla->item(f, c);
+      const QFontMetrics medida(item->font().resolve(tabla->font()));
+      const int sitio = tabla->visualRect(tabla->model()->index(f, c)).width() - 2 * margen;
+      if (!item->text().isEmpty() &&
+          medida.elidedText(item->text(), Qt::ElideRight, sitio) != item->text()) {
+        faltas << QString("row %1 cell %2 cut: %3").arg(f).arg(c).arg(item->text());
+      }
+      if (fallo.isEmpty() || item->text() != fallo)
+        continue;
+      ++delFallo;
+      // Written once, the kind's cell spans the results from its own to HT.
+      const int celdas = tabla->columnSpan(f, c);
+      if (c + celdas != ColumnaCumple)
+        faltas << QString("row %1: the kind spans %2 from column %3").arg(f).arg(celdas).arg(c);
+      for (int cubierta = c; cubierta < ColumnaCumple; ++cubierta) {
+        const QString oido = accesible->cellAt(f, cubierta)->text(QAccessible::Name);
+        if (!oido.endsWith(" " + fallo))
+          faltas << QString("row %1 cell %2 heard: %3").arg(f).arg(cubierta).arg(oido);
+      }
+    }
+    if (delFallo > 1)
+      faltas << QString("row %1 says the kind %2 times").arg(f).arg(delFallo);
+  }
+  return faltas;
 }
 
 }  // namespace
@@ -72,6 +121,10 @@ class AyudasTest : public QObject {
   void tuboEnDiametro();
   void elegirTuberia_data();
   void elegirTuberia();
+  void elegirConFallos_data();
+  void elegirConFallos();
+  void elegirCadaMaterial_data();
+  void elegirCadaMaterial();
   void informeEntero();
   void ayudaConF1();
 };
@@ -573,6 +626,128 @@ void AyudasTest::elegirTuberia() {
   // Accepted, one undo brings back what was typed; escaped, it undoes the typing itself.
   QCOMPARE(v.Caja("txtDiamComerc")->text(), aceptar ? "25" : "");
   QVERIFY(!tramo::ValorDeTablaVigente(*v.Caja("txtDiamComerc")));
+}
+
+void AyudasTest::elegirConFallos_data() {
+  QTest::addColumn<QStringList>("datos");  // "box=text", typed over what the box holds
+  QTest::addColumn<QString>("fallo");      // the kind some rows fail with
+  QTest::addColumn<int>("celdas");         // how many result cells it fills in the first row
+  QTest::addColumn<bool>("todas");         // every row fails
+  QTest::newRow("hf: sin longitud")
+      << QStringList{"txtCaudal=1E+300"} << "División por cero" << 3 << true;
+  QTest::newRow("hf: desbordada") << QStringList{"txtLong=10", "txtCaudal=1E+300"}
+                                  << "Desbordamiento" << 3 << true;
+  QTest::newRow("V: desbordada") << QStringList{"txtLong=10", "txtCaudal=1.5E+308"}
+                                 << "Desbordamiento" << 4 << true;
+  // Laminar in the small sizes: the longest kind beside rows that compute.
+  QTest::newRow("sin converger") << QStringList{"txtViscCinem=1E-03", "txtPerdMenores=2",
+                                                "txtLong=100", "txtCaudal=0.1"}
+                                 << "La pérdida por fricción no converge" << 3 << false;
+}
+
+// Rows that fail write their kind once, across the result cells it fills, and every column keeps
+// the width its figures need: nothing is cut short, and "Cumple" stays in view without scrolling
+// sideways. Each cell the kind spans is still heard with its header's words and the kind.
+void AyudasTest::elegirConFallos() {
+  QFETCH(QStringList, datos);
+  QFETCH(QString, fallo);
+  QFETCH(int, celdas);
+  QFETCH(bool, todas);
+  Ventana v;
+  for (const QString& dato : datos) {
+    QLineEdit* caja = v.Caja(dato.section('=', 0, 0));
+    caja->selectAll();
+    QTest::keyClicks(caja, dato.section('=', 1));
+  }
+  QStringList faltas;
+  QString resumen;
+  int conFallo = 0, calculadas = 0;
+  AlAbrirseDialogo([&](QDialog* dialogo) {
+    auto* tabla = dialogo->findChild<QTableWidget*>("tamanos");
+    faltas << FaltasDeLaTabla(tabla, fallo);
+    for (int f = 0; f < tabla->rowCount(); ++f) {
+      bool conSuFallo = false;
+      for (int c = 0; c < tabla->columnCount(); ++c)
+        conSuFallo = conSuFallo || tabla->item(f, c)->text() == fallo;
+      ++(conSuFallo ? conFallo : calculadas);
+    }
+    if (tabla->columnSpan(0, ColumnaCumple - celdas) != celdas)
+      faltas << QString("the first row's kind does not span %1 cells").arg(celdas);
+    // Whole on the screen, with room for a window manager's frame.
+    const QSize conMarco = dialogo->size().grownBy(tramo::MarcoUsual);
+    const QSize disponible = dialogo->screen()->availableGeometry().size();
+    if (conMarco.width() > disponible.width() || conMarco.height() > disponible.height())
+      faltas << QString("framed %1 × %2 on a screen of %3 × %4")
+                    .arg(conMarco.width())
+                    .arg(conMarco.height())
+                    .arg(disponible.width())
+                    .arg(disponible.height());
+    // The answer below the table, heard as the dialog opens, says its units in words.
+    resumen = QAccessible::queryAccessibleInterface(dialogo->findChild<QLabel*>("aviso"))
+                  ->text(QAccessible::Name);
+    dialogo->reject();
+  });
+  AbrirMenu(v.Caja("txtDiamComerc"), "Menú");
+  QVERIFY(ElegirConTeclas("Elegir tubería"));
+  QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join("\n")));
+  QVERIFY2(!resumen.isEmpty() && !resumen.contains('/') && !resumen.contains(" mm"),
+           qPrintable(resumen));
+  QVERIFY(conFallo > 0);
+  QCOMPARE(calculadas == 0, todas);
+}
+
+void AyudasTest::elegirCadaMaterial_data() {
+  QTest::addColumn<QStringList>("datos");  // "box=text", typed into the empty boxes
+  QTest::addColumn<QString>("fallo");      // the kind every row fails with; empty: none fails
+  QTest::newRow("ejemplo") << QStringList{"txtPerdMenores=2", "txtLong=10", "txtCaudal=1"}
+                           << QString();
+  QTest::newRow("todas fallan") << QStringList{"txtCaudal=1E+300"} << "División por cero";
+}
+
+// Every material and class the lists offer, as a user picks them from the keyboard: each lists
+// its sizes, its columns whole and "Cumple" in view, the widest bores and a failure's kind alike.
+void AyudasTest::elegirCadaMaterial() {
+  QFETCH(QStringList, datos);
+  QFETCH(QString, fallo);
+  Ventana v;
+  for (const QString& dato : datos)
+    QTest::keyClicks(v.Caja(dato.section('=', 0, 0)), dato.section('=', 1));
+  QStringList faltas, vistas;
+  AlAbrirseDialogo([&](QDialog* dialogo) {
+    auto* tabla = dialogo->findChild<QTableWidget*>("tamanos");
+    auto* material = dialogo->findChild<QComboBox*>("material");
+    auto* clase = dialogo->findChild<QComboBox*>("clase");
+    QTest::keyClick(dialogo, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(material, Qt::Key_Home);
+    for (int m = 0; m < material->count(); ++m, QTest::keyClick(material, Qt::Key_Down)) {
+      QTest::keyClick(dialogo, Qt::Key_C, Qt::AltModifier);
+      QTest::keyClick(clase, Qt::Key_Home);
+      for (int c = 0; c < clase->count(); ++c, QTest::keyClick(clase, Qt::Key_Down)) {
+        const QString cual = material->currentText() + " " + clase->currentText();
+        vistas << cual;
+        // With a screen reader listening Qt tells the table's accessible of each refill; here
+        // none listens (offscreen), and Qt 6.4.2 would keep the cells it made before. Told as
+        // a reset.
+        QAccessibleTableModelChangeEvent cambio(tabla,
+                                                QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::queryAccessibleInterface(tabla)->tableInterface()->modelChange(&cambio);
+        if (tabla->rowCount() == 0)
+          faltas << cual + ": no sizes";
+        for (const QString& falta : FaltasDeLaTabla(tabla, fallo))
+          faltas << cual + ": " + falta;
+        if (!fallo.isEmpty() &&
+            tabla->findItems(fallo, Qt::MatchExactly).size() != tabla->rowCount())
+          faltas << cual + ": not every row says " + fallo;
+      }
+      QTest::keyClick(dialogo, Qt::Key_M, Qt::AltModifier);
+    }
+    dialogo->reject();
+  });
+  AbrirMenu(v.Caja("txtDiamComerc"), "Menú");
+  QVERIFY(ElegirConTeclas("Elegir tubería"));
+  QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join("\n")));
+  vistas.removeDuplicates();
+  QVERIFY2(vistas.size() >= 5, qPrintable(vistas.join(", ")));
 }
 
 // The report of a failed calculation as the window shows it, whole: the kind, the step, and the

@@ -227,6 +227,37 @@ TEST(ElegirTubo, UnaFilaQueFallaDiceSuFalloEnSusCeldas) {
   EXPECT_EQ(tramo::TextoCumple(fila), "No cumple");
 }
 
+// The cells a failure left empty are the last ones, as many as CALCULAR did not reach: a table
+// writes the kind once across them, and those before keep what CALCULAR wrote.
+TEST(ElegirTubo, LasCeldasDelFalloSonLasUltimas) {
+  struct Caso {
+    const char* nombre;
+    TextosSeccion seccion;
+    const char* fallo;
+    int celdas;  // of V, hf, hm, HT
+  };
+  TextosSeccion sinLongitud = Ejemplo, desbordaHf = Ejemplo, desbordaV = Ejemplo;
+  sinLongitud.Long = "";
+  desbordaHf.Caudal = "1E+300";  // V is 1.562E+300 m/s in DN 32; its square is not finite
+  desbordaV.Caudal = "1.5E+308";
+  for (const Caso& c : {Caso{"hf sin longitud", sinLongitud, "División por cero", 3},
+                        Caso{"hf desbordada", desbordaHf, "Desbordamiento", 3},
+                        Caso{"V desbordada", desbordaV, "Desbordamiento", 4}}) {
+    SCOPED_TRACE(c.nombre);
+    const Eleccion e = ElegirTubo(c.seccion, "PVC-U", 100, {}, ".");
+    const FilaEleccion& fila = e.Filas.front();
+    EXPECT_EQ(fila.CeldasConFallo, c.celdas);
+    const std::array celdas{fila.Veloc, fila.PerdFricc, fila.PerdMenores, fila.PerdTotal};
+    const auto mostrado = PulsarCalcular(c.seccion, fila.Interior, ".");
+    for (std::size_t i = 0; i < celdas.size(); ++i) {
+      const bool conFallo = i + std::size_t(c.celdas) >= celdas.size();
+      EXPECT_EQ(celdas[i], conFallo ? c.fallo : mostrado[i]) << i;
+      EXPECT_EQ(mostrado[i].empty(), conFallo) << i;
+    }
+  }
+  EXPECT_EQ(ElegirTubo(Ejemplo, "PVC-U", 100, {}, ".").Filas.front().CeldasConFallo, 0);
+}
+
 TEST(ElegirTubo, SinTubosDeEsaClase) {
   const Eleccion e = ElegirTubo(Ejemplo, "PVC-U", 250, {}, ",");
   EXPECT_TRUE(e.Filas.empty());

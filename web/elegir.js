@@ -9,7 +9,7 @@
 window.ElegirTuberia = (() => {
   const SECCION = ['txtViscCinem', 'txtCoefRugos', 'txtPerdMenores', 'txtLong', 'txtCaudal'];
   const LIMITES = ['eleccionHT', 'eleccionVMin', 'eleccionVMax'];
-  // The table's cells in order; the DN and the mark are added around them.
+  // The table's cells in order, the results last; the DN and the mark are added around them.
   const CELDAS = ['espesor', 'interior', 'veloc', 'perdFricc', 'perdMenores', 'perdTotal'];
   const caja = (id) => document.getElementById(id);
   const dialogo = caja('eleccion');
@@ -45,12 +45,20 @@ window.ElegirTuberia = (() => {
     const dn = document.createElement('th');
     dn.scope = 'row';
     dn.textContent = String(fila.dn);
-    const celdas = CELDAS.map((nombre) => {
+    // A failure's kind is written once, across the results it left without a figure.
+    const escritas = CELDAS.length - fila.celdasConFallo;
+    const celdas = CELDAS.slice(0, escritas).map((nombre) => {
       const td = document.createElement('td');
       td.textContent = fila[nombre];
-      if (!fila.calculada) td.classList.add('fallo');
       return td;
     });
+    if (fila.celdasConFallo > 0) {
+      const fallo = document.createElement('td');
+      fallo.colSpan = fila.celdasConFallo;
+      fallo.className = 'fallo';
+      fallo.textContent = fila[CELDAS[escritas]];
+      celdas.push(fallo);
+    }
     const cumple = document.createElement('td');
     cumple.textContent = fila.textoCumple;
     tr.append(dn, ...celdas, cumple);
@@ -73,6 +81,9 @@ window.ElegirTuberia = (() => {
       tr.tabIndex = j === elegida ? 0 : -1;
       tr.classList.toggle('elegida', j === elegida);
     });
+    // In view below the header, which stays above the rows as they scroll.
+    const caja = filas[elegida].closest('.eleccion-tabla');
+    caja.style.scrollPaddingTop = `${caja.querySelector('thead').offsetHeight}px`;
     filas[elegida].scrollIntoView({block: 'nearest'});
     if (enfocar) filas[elegida].focus();
   }

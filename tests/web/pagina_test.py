@@ -1650,11 +1650,13 @@ class EleccionTuberia(PruebaPagina):
             "return document.getElementById('eleccionResumen').textContent")
 
     def test_ninguno_cumple(self):
-        # No length yet: every size fails, and says why in the cells CALCULAR did not reach.
+        # No length yet: every size fails, and says why once, across the cells CALCULAR did not
+        # reach: hf, hm and HT.
         self.AbrirEleccion({**CONDUCCION, "txtLong": ""})
         self.assertEqual(self.navegador.execute_script(
-            "return document.querySelector('#eleccionTabla tbody tr').cells[6].textContent"),
-            "División por cero")
+            "return [...document.querySelector('#eleccionTabla tbody tr').cells].map(c =>"
+            "  c.colSpan + ' ' + c.textContent).slice(3)"),
+            ["1 " + self.Con("31.24"), "3 División por cero", "1 No cumple"])
         self.assertTrue(self.Resumen().startswith(
             "Ningún tamaño se pudo calcular. No se pudo calcular el tramo: División por cero"),
             self.Resumen())
@@ -1700,6 +1702,73 @@ class EleccionTuberia(PruebaPagina):
             self.navegador.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                            {"enabled": False})
             Pantalla(self.navegador, 1280, 800, False)
+
+    def test_fallos_en_vista(self):
+        # Rows that fail, all of them or the small sizes only, with the longest kind: each writes
+        # its kind once, spanning its results up to HT, and is heard with it; on the phone and on
+        # the desk, the DN and the mark stay in view while the figures scroll sideways under them.
+        casos = {"todas": ({**CONDUCCION, "txtLong": "", "txtCaudal": "1E+300"},
+                           "División por cero"),
+                 "las menores": ({"txtViscCinem": self.Con("1E-03"), "txtPerdMenores": "2",
+                                  "txtLong": "100", "txtCaudal": self.Con("0.1")},
+                                 "La pérdida por fricción no converge")}
+        for nombre, ancho, alto, movil in Disposicion.PANTALLAS[:2]:
+            Pantalla(self.navegador, ancho, alto, movil)
+            for caso, (datos, fallo) in casos.items():
+                with self.subTest(pantalla=nombre, caso=caso):
+                    self.AbrirEleccion(datos)
+                    filas = self.navegador.execute_script(
+                        "return [...document.querySelectorAll('#eleccionTabla tbody tr')].map("
+                        "  tr => ({dn: tr.cells[0].textContent, nombre: tr.getAttribute("
+                        "    'aria-label'), celdas: [...tr.cells].map(c => [c.colSpan,"
+                        "    c.textContent])}))")
+                    conFallo = [f for f in filas if any(t == fallo for _, t in f["celdas"])]
+                    self.assertTrue(conFallo)
+                    for fila in conFallo:
+                        # The header's eight columns, the kind's cell ending at HT.
+                        anchos = [n for n, _ in fila["celdas"]]
+                        self.assertEqual(sum(anchos), 8, fila)
+                        self.assertEqual(fila["celdas"][-2][1], fallo, fila)
+                        self.assertEqual(fila["celdas"][-1][1], "No cumple", fila)
+                        self.assertIn(", pérdida total " + fallo + ", no cumple", fila["nombre"])
+                    # Whatever the material and class, the chosen row is in view below the
+                    # header, and scrolled either way the first and last columns stay inside the
+                    # table's box.
+                    self.assertEqual(self.navegador.execute_script(
+                        "const fuera = [], elegir = (id, valor) => {"
+                        "  const lista = document.getElementById(id);"
+                        "  lista.value = valor;"
+                        "  lista.dispatchEvent(new Event('change'));"
+                        "};"
+                        "const caja = document.querySelector('.eleccion-tabla');"
+                        "for (const m of [...document.getElementById('eleccionMaterial').options]) {"
+                        "  elegir('eleccionMaterial', m.value);"
+                        "  for (const c of [...document.getElementById('eleccionClase').options]) {"
+                        "    elegir('eleccionClase', c.value);"
+                        "    const elegida = document.querySelector('#eleccionTabla tr.elegida')"
+                        "      .getBoundingClientRect();"
+                        "    const cabecera = document.querySelector('#eleccionTabla thead th')"
+                        "      .getBoundingClientRect();"
+                        "    if (elegida.top < cabecera.bottom - 0.5 ||"
+                        "        elegida.bottom > caja.getBoundingClientRect().bottom + 0.5)"
+                        "      fuera.push(`${m.value} ${c.textContent}: the chosen row`);"
+                        "    for (const lado of [0, 1e6]) {"
+                        "      caja.scrollLeft = lado;"
+                        "      const r = caja.getBoundingClientRect();"
+                        "      for (const tr of document.querySelectorAll('#eleccionTabla tr')) {"
+                        "        for (const e of [tr.cells[0], tr.cells[tr.cells.length - 1]]) {"
+                        "          const b = e.getBoundingClientRect();"
+                        "          if (b.left < r.left - 0.5 || b.right > r.right + 0.5)"
+                        "            fuera.push(`${m.value} ${c.textContent}: ${e.textContent}`);"
+                        "        }"
+                        "      }"
+                        "    }"
+                        "  }"
+                        "}"
+                        "return fuera;"), [])
+                    self.assertEqual(Accesibilidad.Violaciones(self), [])
+                    self.Captura("eleccion-fallos-" + nombre + "-" + caso.replace(" ", "-"))
+        Pantalla(self.navegador, 1280, 800, False)
 
     def test_escritorio_sin_violaciones(self):
         self.AbrirEleccion()

@@ -79,8 +79,9 @@ const char* nucleo_eleccion_materiales() {
 
 // Every size of `material` in the class `centesimas` on the texts put before, under the decimal
 // mark: {"filas":[{"dn","espesor","interior","veloc","perdFricc","perdMenores","perdTotal",
-// "calculada","cumple","textoCumple","hablado","deTabla":{"entrada","fuente"}}],"menor":index|null,
-// "resumen","resumenHablado"}. deTabla is what the record names a row's bore by in the box.
+// "celdasConFallo","calculada","cumple","textoCumple","hablado","deTabla":{"entrada","fuente"}}],
+// "menor":index|null,"resumen","resumenHablado"}. celdasConFallo: how many of the four results,
+// the last ones, say the failure's kind; deTabla: what the record names a row's bore by in the box.
 const char* nucleo_eleccion_elegir(const char* material, int centesimas, const char* marca) {
   using namespace tramo;
   const TextosSeccion seccion{textos[0], textos[1], textos[2], textos[3], textos[4]};
@@ -94,6 +95,7 @@ const char* nucleo_eleccion_elegir(const char* material, int centesimas, const c
                  ",\"espesor\":" + Json(f.Espesor) + ",\"interior\":" + Json(f.Interior) +
                  ",\"veloc\":" + Json(f.Veloc) + ",\"perdFricc\":" + Json(f.PerdFricc) +
                  ",\"perdMenores\":" + Json(f.PerdMenores) + ",\"perdTotal\":" + Json(f.PerdTotal) +
+                 ",\"celdasConFallo\":" + std::to_string(f.CeldasConFallo) +
                  ",\"calculada\":" + (f.Calculada ? "true" : "false") +
                  ",\"cumple\":" + (f.Cumple ? "true" : "false") +
                  ",\"textoCumple\":" + Json(TextoCumple(f)) +

@@ -3,10 +3,14 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "orden/DescripcionCajas.h"
 #include "orden/TextoNumero.h"
@@ -69,7 +73,7 @@ const std::vector<ColumnaTabla>& Columnas() {
   return columnas;
 }
 
-constexpr int ColumnaCumple = 7;
+constexpr int ColumnaCumple = 7;  // the results V, hf, hm and HT are the four before it
 
 QLineEdit* CajaLimite(const char* nombre, const QString& hablado) {
   auto* caja = new QLineEdit;
@@ -131,6 +135,8 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
   tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
   tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabla_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
+  // Each figure on one line, its column as wide as it needs (AjustarColumnas).
+  tabla_->setWordWrap(false);
   tabla_->verticalHeader()->hide();
   tabla_->installEventFilter(this);
   for (int c = 0; c < int(Columnas().size()); ++c) {
@@ -138,7 +144,8 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
     cabecera->setData(Qt::AccessibleTextRole, Columnas()[c].hablado);
     tabla_->setHorizontalHeaderItem(c, cabecera);
   }
-  tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Sized by AjustarColumnas, not to their contents: a failure's kind would widen each column
+  // it is in.
   tabla_->horizontalHeader()->setStretchLastSection(true);
   auto* rotuloTabla =
       new QLabel("&Tamaños (cada fila, lo que CALCULAR da con su diámetro interior):");
@@ -172,7 +179,9 @@ DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QW
   LlenarClases();
   decir_.stop();
   anuncio_->hide();  // the table itself is heard as the dialog opens
-  AjustarAPantalla(*this, sizeHint().expandedTo(QSize(640, 640)));
+  // As wide as the table's figures, and whole on the screen with its frame however large the
+  // letters (QT_SCALE_FACTOR).
+  AjustarAPantalla(*this, sizeHint().expandedTo(QSize(std::max(640, AnchoParaLaTabla()), 640)));
   tabla_->setFocus();
 }
 
@@ -206,20 +215,25 @@ void DialogoEleccion::Actualizar() {
                          clase_->currentData().toInt(), limites, marca_);
 
   const QSignalBlocker sinAvisos(tabla_);
+  tabla_->clearSpans();
   tabla_->setRowCount(int(eleccion_.Filas.size()));
   for (int f = 0; f < int(eleccion_.Filas.size()); ++f) {
     const FilaEleccion& fila = eleccion_.Filas[std::size_t(f)];
+    const int primeraConFallo = ColumnaCumple - fila.CeldasConFallo;
     for (int c = 0; c < int(Columnas().size()); ++c) {
       const ColumnaTabla& columna = Columnas()[std::size_t(c)];
       QString texto = columna.texto        ? Texto(fila.*columna.texto)
                       : c == ColumnaCumple ? Texto(TextoCumple(fila))
                                            : QString::number(fila.DiametroNominal);
-      auto* celda = new QTableWidgetItem(texto);
       // Heard with what it is; a failure's kind has no unit.
       const bool conUnidad = !texto.isEmpty() && (texto[0].isDigit() || texto[0] == '-');
+      auto* celda = new QTableWidgetItem;
       celda->setData(Qt::AccessibleTextRole,
                      columna.antes + texto + (conUnidad ? columna.despues : QString()));
-      celda->setTextAlignment(c == ColumnaCumple || !fila.Calculada
+      // The kind is written once, across the cells it fills; each is still heard with it.
+      const bool cubierta = c > primeraConFallo && c < ColumnaCumple;
+      celda->setText(cubierta ? QString() : texto);
+      celda->setTextAlignment(c == ColumnaCumple || c >= primeraConFallo
                                   ? Qt::AlignLeft | Qt::AlignVCenter
                                   : Qt::AlignRight | Qt::AlignVCenter);
       // The mark is the word; bold only repeats it for the eye.
@@ -228,15 +242,66 @@ void DialogoEleccion::Actualizar() {
       celda->setFont(letra);
       tabla_->setItem(f, c, celda);
     }
+    if (fila.CeldasConFallo > 1)
+      tabla_->setSpan(f, primeraConFallo, 1, fila.CeldasConFallo);
   }
+  AjustarColumnas();
+  if (isVisible() && AnchoParaLaTabla() > width())
+    AjustarAPantalla(*this, QSize(AnchoParaLaTabla(), height()));
   if (eleccion_.Menor)
     ElegirFila(int(*eleccion_.Menor));
   else if (tabla_->rowCount() > 0 && tabla_->selectedItems().isEmpty())
     ElegirFila(0);
 
   aviso_->setText(Texto(eleccion_.Resumen));
+  // Read with the dialog as it opens: heard with the units in words, not their symbols.
+  aviso_->setAccessibleName(Texto(eleccion_.ResumenHablado));
   // A list's new choice is said at once; typing in a limit, once it pauses.
   decir_.start(material_->hasFocus() || clase_->hasFocus() ? 0 : 700);
+}
+
+// Each column as wide as its header and its figures. A failure's kind, written once across the
+// cells it fills, widens them only where together they are narrower than its words: the column
+// "Cumple" then stays beside them, in view.
+void DialogoEleccion::AjustarColumnas() {
+  const int columnas = tabla_->columnCount();
+  std::vector<int> anchos(std::size_t(columnas), 0);
+  for (int c = 0; c < columnas; ++c)
+    anchos[std::size_t(c)] = tabla_->horizontalHeader()->sectionSizeHint(c);
+  // A cell's text is drawn within the grid's line at its right, as QTableView's own fit has it.
+  const int rejilla = tabla_->showGrid() ? 1 : 0;
+  const auto ancho = [this, rejilla](int f, int c) {
+    return tabla_->sizeHintForIndex(tabla_->model()->index(f, c)).width() + rejilla;
+  };
+  for (int f = 0; f < tabla_->rowCount(); ++f) {
+    const int primeraConFallo = ColumnaCumple - eleccion_.Filas[std::size_t(f)].CeldasConFallo;
+    for (int c = 0; c < columnas; ++c) {
+      if (c < primeraConFallo || c == ColumnaCumple)
+        anchos[std::size_t(c)] = std::max(anchos[std::size_t(c)], ancho(f, c));
+    }
+  }
+  for (int f = 0; f < tabla_->rowCount(); ++f) {
+    const int celdas = eleccion_.Filas[std::size_t(f)].CeldasConFallo;
+    if (celdas == 0)
+      continue;
+    const auto primera = anchos.begin() + (ColumnaCumple - celdas);
+    const int falta =
+        ancho(f, ColumnaCumple - celdas) - std::accumulate(primera, primera + celdas, 0);
+    // Shared out evenly, the first cells taking what does not divide.
+    for (int i = 0; falta > 0 && i < celdas; ++i)
+      primera[i] += falta / celdas + (i < falta % celdas ? 1 : 0);
+  }
+  for (int c = 0; c < columnas; ++c)
+    tabla_->horizontalHeader()->resizeSection(c, anchos[std::size_t(c)]);
+  anchoColumnas_ = std::accumulate(anchos.begin(), anchos.end(), 0);
+}
+
+// The dialog's width that shows every column whole, the vertical scroll bar beside them.
+int DialogoEleccion::AnchoParaLaTabla() const {
+  const QMargins margenes = layout()->contentsMargins();
+  return anchoColumnas_ + 2 * tabla_->frameWidth() +
+         tabla_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabla_) +
+         margenes.left() + margenes.right();
 }
 
 // Qt 6.4.2's QTableView tells a screen reader that the focus went to its new current cell even

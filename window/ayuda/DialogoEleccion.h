@@ -33,6 +33,8 @@ class DialogoEleccion : public QDialog {
  private:
   void LlenarClases();
   void Actualizar();
+  void AjustarColumnas();
+  int AnchoParaLaTabla() const;
   void DecirResultado();
   void ElegirFila(int fila);
   const FilaEleccion* Elegida() const;  // none where the table is empty
@@ -41,6 +43,7 @@ class DialogoEleccion : public QDialog {
   std::string marca_;
   int claseVentana_;  // in hundredths of MPa; 0 where the class box holds none
   Eleccion eleccion_;
+  int anchoColumnas_ = 0;  // the table's columns together, as AjustarColumnas left them
 
   QComboBox* material_;
   QComboBox* clase_;
