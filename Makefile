@@ -209,14 +209,12 @@ check-log: deps
 	cmake --build --preset release --target comparar_log_llvm
 	nice build/release/tests/comparar_log_llvm $(LOG_MUESTRAS)
 
-# The package is made from an optimised build of what it ships, without tests or benchmark, with
-# the precompiled headers that the release preset leaves out.
+# The package is made from an optimised build of what it ships, without tests or benchmark.
 # Its maintainer is kept in build/deb; make deb MAINTAINER="Name <address>" sets it. CPack gives
 # the members of the .deb the modes of its own files, which the umask would otherwise set.
 deb: deps
 	@[ -f build/deb/build.ninja ] || \
-	  cmake --preset release -B build/deb -DPERDIDAS_TESTS=OFF -DPERDIDAS_BENCH=OFF \
-	        -DCMAKE_DISABLE_PRECOMPILE_HEADERS=OFF
+	  cmake --preset release -B build/deb -DPERDIDAS_TESTS=OFF -DPERDIDAS_BENCH=OFF
 	$(if $(MAINTAINER),cmake build/deb '-DPERDIDAS_MAINTAINER=$(MAINTAINER)')
 	cmake --build build/deb
 	rm -f build/deb/perdidas-tramo_*.deb

@@ -2,8 +2,8 @@
 
 // The Qt headers that most of the window's files and of its Qt Test suites include, parsed once
 // per build folder into a precompiled header (window/CMakeLists.txt) rather than once per file:
-// they are about three of the four CPU seconds a file of the window takes. Each file still
-// includes what it uses, so that it builds as well without (CMAKE_DISABLE_PRECOMPILE_HEADERS).
+// that is about half the CPU time a file of the window takes. Each file still includes what it
+// uses.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
