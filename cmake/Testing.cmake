@@ -3,12 +3,22 @@ if(PERDIDAS_GTESTS)
   find_package(GTest REQUIRED)
 endif()
 
-# A GoogleTest suite for code without the toolkit.
+# A GoogleTest suite for code without the toolkit. GoogleTest's header is parsed once for them
+# all into a precompiled header, made by a library of its own with the suites' flags, so that
+# no suite waits for another to be built.
 function(add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT TARGET cabeceras_gtest)
+    add_library(cabeceras_gtest OBJECT ${PROJECT_SOURCE_DIR}/tests/CabecerasGTest.cpp)
+    project_warnings(cabeceras_gtest)
+    target_link_libraries(cabeceras_gtest PRIVATE tramo_core GTest::gtest)
+    target_precompile_headers(cabeceras_gtest PRIVATE
+        "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/tests/CabecerasGTest.h>")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   project_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_precompile_headers(${name} REUSE_FROM cabeceras_gtest)
   add_test(NAME ${name} COMMAND ${name})
 endfunction()
 
@@ -33,6 +43,7 @@ function(add_qtest name)
   add_executable(${name} ${ARG_SOURCES})
   project_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+  target_precompile_headers(${name} REUSE_FROM tramo_ventana)
   add_test(NAME ${name} COMMAND ${name})
   if(PERDIDAS_PARA_WINDOWS)
     # Under Wine, with Qt's DLLs and the runtime found where they are, and the Wine desktop's
