@@ -1674,6 +1674,17 @@ class EleccionTuberia(PruebaPagina):
         Pantalla(self.navegador, 360, 640, True)
         try:
             self.AbrirEleccion()
+            # Sizes side by side: as it opens, three whole rows at least below the header (one and
+            # a half were, with each limit's caption beside its box).
+            self.assertGreaterEqual(self.navegador.execute_script(
+                "const caja = document.querySelector('.eleccion-tabla');"
+                "const fondo = caja.getBoundingClientRect().top + caja.clientTop"
+                "  + caja.clientHeight;"
+                "const cabecera = document.querySelector('#eleccionTabla thead')"
+                "  .getBoundingClientRect().bottom;"
+                "return [...document.querySelectorAll('#eleccionTabla tbody tr')].filter(tr => {"
+                "  const r = tr.getBoundingClientRect();"
+                "  return r.top >= cabecera - 0.5 && r.bottom <= fondo + 0.5; }).length"), 3)
             self.Caja("eleccionHT").send_keys("3")
             # Every control and row a thumb can hit: 44 × 44 CSS px at least.
             pequenos = self.navegador.execute_script(
