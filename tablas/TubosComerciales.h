@@ -10,10 +10,11 @@
 //
 // The bore is the mean bore of a pipe made to the standard, the one the water sees:
 //   d = (OD + hOD/2) − 2·(e + he/2) − 2·r
-// OD the outside diameter and e the wall as printed, hOD and he their printed tolerances above
-// them, r the cement-mortar lining. Plastics print the least mean OD (their DN) and the least
-// wall, with the band above: the mean of each band is the middle. Ductile iron prints a nominal
-// OD and wall, the middle already (hOD = he = 0), and its lining's nominal thickness.
+// OD the outside diameter and e the wall as printed, hOD and he the sums of their bands' limits
+// about them, r the cement-mortar lining. Plastics print the least mean OD (their DN) and the
+// least wall, with the band above: the mean of each band is the middle. Ductile iron prints a
+// nominal OD with a band of +1 mm and −2.7 to −5.0 mm, whose middle lies below it (hOD < 0), and
+// a nominal wall and lining with no upper limit, taken at the nominal (he = 0).
 
 namespace tramo {
 
@@ -22,9 +23,9 @@ struct TuboComercial {
   int DiametroNominal;         // DN: plastics' is the outside diameter, iron's a size [mm]
   int ClaseCentesimasMPa;      // PN or C in hundredths of MPa: PN 10 is 100, C40 is 400
   int DiametroExterior;        // OD as printed [mm]
-  int HolguraExteriorDecimas;  // hOD: the mean OD's tolerance above OD [tenths of mm]
+  int HolguraExteriorDecimas;  // hOD: the mean OD's band's two limits about OD, summed [tenths]
   int EspesorDecimas;          // e: the wall as printed [tenths of mm]
-  int HolguraEspesorDecimas;   // he: the wall's tolerance above e [tenths of mm]
+  int HolguraEspesorDecimas;   // he: the same for the wall about e [tenths of mm]
   int RevestimientoDecimas;    // r: the cement-mortar lining, 0 for plastics [tenths of mm]
 };
 

@@ -164,6 +164,8 @@ TEST(TubosComerciales, DiametroInterior) {
       {{"PVC-U", 110, 100, 110, 3, 42, 7, 0}, "101.05"},             // 110.15 − 2 × 4.55
       {{"PE 100", 110, 160, 110, 7, 100, 11, 0}, "89.25"},           // 110.35 − 2 × 10.55
       {{"Fundición dúctil", 100, 400, 118, 0, 47, 0, 30}, "102.6"},  // 118 − 2 × (4.7 + 3)
+      // A band of +1/−2.8 about 118: its middle 117.1.
+      {{"Fundición dúctil", 100, 400, 118, -18, 43, 0, 40}, "100.5"},
   };
   for (const auto& [tubo, texto] : casos)
     EXPECT_EQ(TextoDiametroInterior(tubo), texto) << tubo.DiametroNominal;

@@ -1173,7 +1173,7 @@ class Registro(PruebaPagina):
 # The menus' words and what each writes, under the page's mark: `{m}` is the mark.
 # The roughness's entries sit in a submenu a source, as in the window's menu.
 WHITE = "White, tabla 6.1: tubos nuevos"
-WALLINGFORD = "HR Wallingford: en servicio, con juntas"
+WALLINGFORD = "HR Wallingford: tubos nuevos y limpios, con juntas"
 VALORES_AYUDA = [
     # box, how it opens, the source's submenu (None: the values at once), keys in the last list
     # after it opens, the entry, what the box gets

@@ -116,8 +116,9 @@ test("ayudas: the window's tables and texts, every figure with the mark asked", 
                         "rugosidad recomendada para conductos comerciales (tubos nuevos salvo " +
                         "donde se indica)"}});
     assert.deepEqual([...new Set(a.Rugosidad.valores.map((v) => v.grupo))],
-                     ["White, tabla 6.1: tubos nuevos", "HR Wallingford: en servicio, con juntas",
-                      "Binder: cobre nuevo"]);
+                     ["White, tabla 6.1: tubos nuevos",
+                      "HR Wallingford: tubos nuevos y limpios, con juntas",
+                      "HR Wallingford 1990: fibrocemento y PRFV", "Binder: cobre nuevo"]);
     assert.equal(a.ViscosidadAgua.valores.length, 19);
     assert.deepEqual(a.SumarAccesorios.accesorios[5], {
       nombre: "Codo de 90°, normal, con bridas", k: m("0#3"),
