@@ -462,6 +462,17 @@ void AyudasTest::tuboEnDiametro_data() {
       << "Fundición dúctil, DN 100, C40, pared 4.3 mm, diámetro interior medio" << fundicion
       << "Material: Fundición dúctil | Diámetro nominal: 100 | "
          "Clase, en megapascales: 4 (C40) | 100.5";
+  // 1" galvanised steel, named by its inches, its one series for a class: the middle of its OD's
+  // band (33.4 to 34.2) less twice its wall, 33.8 − 2 × 3.2.
+  QTest::newRow("acero 1\", es")
+      << es << 6 << "1"
+      << "s"
+      << "27,4"
+      << "27,4"
+      << "Acero galvanizado, 1\" (DN 25), serie media, pared 3,2 mm, diámetro interior medio"
+      << "UNE-EN 10255"
+      << "Material: Acero galvanizado | Diámetro nominal: 1\" (DN 25) | Clase, en "
+         "megapascales: serie media | 27,4";
 }
 
 // What a screen reader says of a control: the name of the caption that labels it, or its own;

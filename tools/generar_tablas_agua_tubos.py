@@ -339,6 +339,57 @@ def tubos_fundicion():
                    espesor_nominal_fundicion(dn, minimo), 0, revestimiento_fundicion(dn))
 
 
+# PP-R, EN ISO 15874-2:2013: the series S 5, S 3.2 and S 2.5 by the rule of ISO 4065, as
+# PE's walls, from the smallest size a plumber buys to dn 110; the standard classes them by
+# application, not PN, and makers sell them as PN 10, PN 16 and PN 20 (DIN 8077's names, at
+# 20 °C): the class here is that PN. S 5 from dn 25, the smallest a maker's table prints. The
+# bands are PE's (grade B on the mean OD, grade V on the wall), which no printed PP-R table here
+# confirms: half of the wall's moves a bore by 0.1 to 1 mm.
+DIAMETROS_PPR = [16, 20, 25, 32, 40, 50, 63, 75, 90, 110]
+CLASES_PPR = [(100, '5'), (160, '3.2'), (200, '2.5')]
+
+
+def tubos_ppr():
+    for dn in DIAMETROS_PPR:
+        for pn, serie in CLASES_PPR:
+            if serie == '5' and dn < 25:
+                continue
+            e = espesor_decimas(dn, serie)
+            yield ('PP-R', dn, pn, dn, holgura_exterior_grado_b(dn), e,
+                   holgura_espesor_grado_v(e), 0)
+
+
+# Galvanised steel, EN 10255:2004, medium series (M), as a plumber buys it, ⅜" to 4": the thread
+# size as named in inches, the DN, the specified OD [hundredths of mm], the OD's band's limits
+# [hundredths of mm] and the wall [tenths of mm]. EN 10255's medium series is BS 1387:1985's
+# medium, unchanged (Corus Tubes, "EN 10255 transition from BS 1387"); the bands and walls as
+# BS 1387:1985's table prints them (a stockist's copy, Scribd 500234764), ⅜" from the EN
+# 10255/BS 1387 table of TUS Pipe's page (the largest OD, 17.4, and the wall); the specified
+# ODs as NBR 5580's table prints the same sizes (Aços Continente). ⅜"'s least OD (16.7) is the
+# one figure no copy read prints. The standard sets the wall a band below only (−10 % to
+# −12.5 %) with none above that the copies print: the wall is taken at its nominal, as ductile
+# iron's, and the OD at the middle of its band.
+ACERO_GALVANIZADO = [
+    ('⅜"', 10, '17.2', '16.7', '17.4', 23),
+    ('½"', 15, '21.3', '21.1', '21.7', 26),
+    ('¾"', 20, '26.9', '26.6', '27.2', 26),
+    ('1"', 25, '33.7', '33.4', '34.2', 32),
+    ('1¼"', 32, '42.4', '42.1', '42.9', 32),
+    ('1½"', 40, '48.3', '48.0', '48.8', 32),
+    ('2"', 50, '60.3', '59.8', '60.8', 36),
+    ('2½"', 65, '76.1', '75.4', '76.6', 36),
+    ('3"', 80, '88.9', '88.1', '89.5', 40),
+    ('4"', 100, '114.3', '113.3', '114.9', 45),
+]
+
+
+def tubos_acero_galvanizado():
+    for pulgadas, dn, od, menor, mayor, e in ACERO_GALVANIZADO:
+        d, a, b = (int(nint(mpf(x) * 100)) for x in (od, menor, mayor))
+        # The band's two limits about OD, summed, in tenths: (a − d) + (b − d), in hundredths ÷ 10.
+        yield ('Acero galvanizado', dn, 0, od, (a - d + b - d) // 10, e, 0, 0, pulgadas)
+
+
 # Material, standard, how it names a class, and its rows.
 MATERIALES = [
     ('PVC-U', 'UNE-EN ISO 1452-2:2010 (EN ISO 1452-2:2009)', 'PN', tubos_pvc_u),
@@ -349,13 +400,23 @@ MATERIALES = [
     ('PVC-O', 'UNE-ISO 16422:2008, clase de material 500', 'PN', tubos_pvc_o),
     ('Fundición dúctil', 'UNE-EN 545:2011 (EN 545:2010), revestida de mortero de cemento', 'C',
      tubos_fundicion),
+    ('PP-R', 'UNE-EN ISO 15874-2:2013, series S 5, S 3,2 y S 2,5 (PN 10, 16 y 20 a 20 °C, como '
+     'las nombran los fabricantes)', 'PN', tubos_ppr),
+    ('Acero galvanizado', 'UNE-EN 10255:2005 (EN 10255:2004), serie media, roscable', 'serie media',
+     tubos_acero_galvanizado),
 ]
 
 
 def tubos():
-    """(material, DN, class, OD, hOD, e, he, r): mm, hundredths of MPa and tenths of mm."""
+    """(material, DN, class, OD, hOD, e, he, r, size): DN in mm, the class in hundredths of MPa
+    (0: none, one series), OD in hundredths of mm, the rest in tenths of mm, and the size's name
+    where the trade names it in inches ('' where by its DN)."""
     for *_, filas in MATERIALES:
-        yield from filas()
+        for fila in filas():
+            material, dn, c, od, *resto = fila
+            if len(resto) == 4:
+                resto.append('')
+            yield (material, dn, c, int(nint(mpf(od) * 100)), *resto)
 
 
 # --- Checks ---------------------------------------------------------------------------------------
@@ -404,6 +465,20 @@ COMPROBACION_TUBOS = [
     ('PE 80', 75, 250, '12.5'), ('PE 80', 160, 250, '26.6'), ('PE 80', 200, 250, '33.2'),
 ]
 
+# PP-R: a table of PP-R pipes PN 10, PN 16 and PN 20 by their walls, as a Latin American
+# seller prints it with its copper tubes ("Tuberías CU tipo K, L y M" / "Tuberías PPR tipo
+# PN-10, PN-16 y PN-20", Scribd 636398844): every row from dn 16 to dn 110. Its dn 125 row
+# (11.7 and 18.5 mm) is no ISO 4065 wall and is left out.
+COMPROBACION_PPR = {
+    16: {160: '2.2', 200: '2.7'}, 20: {160: '2.8', 200: '3.4'},
+    25: {100: '2.3', 160: '3.5', 200: '4.2'}, 32: {100: '2.9', 160: '4.4', 200: '5.4'},
+    40: {100: '3.7', 160: '5.5', 200: '6.7'}, 50: {100: '4.6', 160: '6.9', 200: '8.3'},
+    63: {100: '5.8', 160: '8.6', 200: '10.5'}, 75: {100: '6.8', 160: '10.3', 200: '12.5'},
+    90: {100: '8.2', 160: '12.3', 200: '15.0'}, 110: {100: '10.0', 160: '15.1', 200: '18.3'},
+}
+COMPROBACION_TUBOS += [('PP-R', dn, pn, e) for dn, clases in COMPROBACION_PPR.items()
+                       for pn, e in clases.items()]
+
 # The mean OD's largest and the wall's largest, as printed: (material, dn, class, dem,max,
 # e,max). PE: the same tables as above. PVC-O: its printed table (grade A, the same grade the
 # rule gives PVC-U, whose own table of tolerances no printed page here shows).
@@ -435,16 +510,16 @@ def comprobar():
         mu = viscosidad_dinamica(mpf(str(T)), rho) / MU_ESTRELLA
         if mpf(redondear_como(mu, impreso)) != mpf(impreso):
             fallos.append(f'R12-08 μ({T} K, {rho} kg/m³) = {mp.nstr(mu, 12)}, printed {impreso}')
-    filas = {(m, dn, c): (od, hod, e, he) for m, dn, c, od, hod, e, he, _ in tubos()}
+    filas = {(m, dn, c): (od, hod, e, he) for m, dn, c, od, hod, e, he, *_ in tubos()}
     for material, dn, c, impreso in COMPROBACION_TUBOS:
         e = filas.get((material, dn, c), (None,) * 4)[2]
         if e is None or mpf(e) / 10 != mpf(impreso):
             fallos.append(f'{material} {dn} PN {c / 10:g}: e = {e} tenths, printed {impreso}')
     for material, dn, c, exterior, espesor in COMPROBACION_HOLGURAS:
         od, hod, e, he = filas.get((material, dn, c), (0, 0, 0, 0))
-        if mpf(od * 10 + hod) / 10 != mpf(exterior) or mpf(e + he) / 10 != mpf(espesor):
-            fallos.append(f'{material} {dn} PN {c / 10:g}: dem,max {od * 10 + hod}, e,max '
-                          f'{e + he} tenths, printed {exterior}, {espesor}')
+        if mpf(od + hod * 10) / 100 != mpf(exterior) or mpf(e + he) / 10 != mpf(espesor):
+            fallos.append(f'{material} {dn} PN {c / 10:g}: dem,max {od + hod * 10}, e,max '
+                          f'{e + he} hundredths and tenths, printed {exterior}, {espesor}')
     for dn, impreso in COMPROBACION_EXTERIOR_GRADO_A:
         if mpf(dn * 10 + holgura_exterior_grado_a(dn)) / 10 != mpf(impreso):
             fallos.append(f'grade A dem,max of {dn}: printed {impreso}')
@@ -481,11 +556,13 @@ def escribir(salida):
     for material, norma, clase, *_ in MATERIALES:
         w(f'    {{"{material}", "{norma}", "{clase}"}},\n')
     w('};\n\n')
-    w('// Material, DN [mm], class [hundredths of MPa], OD [mm], its tolerance above [tenths of mm],\n'
-      '// e and its tolerance above [tenths of mm], lining [tenths of mm].\n')
+    w('// Material, DN [mm], class [hundredths of MPa], OD [hundredths of mm], its band [tenths of\n'
+      '// mm], e and its band [tenths of mm], lining [tenths of mm], and the size in inches.\n')
     w('inline constexpr TuboComercial Tubos[] = {\n')
-    for fila in tubos():
-        w('    {"' + fila[0] + '", ' + ', '.join(str(x) for x in fila[1:]) + '},\n')
+    for *numeros, medida in tubos():
+        pulgadas = ', "' + medida.replace('"', '\\"') + '"' if medida else ''
+        w('    {"' + numeros[0] + '", ' + ', '.join(str(x) for x in numeros[1:]) + pulgadas +
+          '},\n')
     w('};\n\n}  // namespace tramo::calculadas\n')
     w('// clang-format on\n')
 
