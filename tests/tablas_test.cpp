@@ -267,6 +267,8 @@ TEST(TubosComerciales, FilasImpresasPorLasNormas) {
       {"PVC-O", 400, 250, 137},
       {"Fundición dúctil", 60, 400, 43},
       {"Fundición dúctil", 600, 300, 86},
+      {"PE 100", 450, 160, 409},
+      {"PE 100", 560, 100, 332},
       {"PP-R", 20, 160, 28},
       {"PP-R", 20, 200, 34},
       {"PP-R", 110, 100, 100},

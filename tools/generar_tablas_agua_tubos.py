@@ -196,8 +196,10 @@ def series_pvc(dn):
     return [(60, '20'), (100, '12.5'), (160, '8')]  # C = 2.0, σs = 12.5 MPa
 
 
+# Above dn 400 to dn 630 (the standard goes on to dn 1000) by the same rule, which no printed
+# table here confirms: see COMPROBACION_TUBOS.
 DIAMETROS_PVC = [20, 25, 32, 40, 50, 63, 75, 90, 110, 125, 140, 160, 180, 200, 225, 250, 280,
-                 315, 355, 400]
+                 315, 355, 400, 450, 500, 560, 630]
 
 
 def tubos_pvc_u():
@@ -213,7 +215,7 @@ def tubos_pvc_u():
 # PE 80). From dn 40 the series rule with a 2.0 mm least wall gives every printed wall; below
 # it the table rounds some walls up to 3.0 mm (a footnote), so those sizes are copied.
 DIAMETROS_PE = [20, 25, 32, 40, 50, 63, 75, 90, 110, 125, 140, 160, 180, 200, 225, 250, 280, 315,
-                355, 400]
+                355, 400, 450, 500, 560, 630]
 CLASES_PE = {
     'PE 100': [(60, '12.5'), (80, '10'), (100, '8'), (125, '6.3'), (160, '5'), (200, '4'),
                (250, '3.2')],
@@ -228,7 +230,11 @@ PE_PEQUENOS = {
     32: {'17': 20, '13.6': 24, '11': 30, '9': 36, '7.4': 44, '6': 54},
 }
 # The smallest and largest dn each SDR is printed for (SDR 26 from dn 50; SDR 6 to dn 355).
-LIMITES_SDR = {'26': (50, 400), '21': (40, 400), '6': (20, 355)}
+# Above dn 400, as MS 1058-2:2005's Table 2 prints them: SDR 7.4 to dn 450, SDR 9 to dn 500,
+# SDR 11, 13.6 and 17 to dn 560 at least; dn 630, and SDR 21 and 26 above dn 400, by the rule
+# only (the copy read cuts its table there), not confirmed by print.
+LIMITES_SDR = {'26': (50, 630), '21': (40, 630), '17': (32, 630), '13.6': (25, 630),
+               '11': (20, 630), '9': (20, 500), '7.4': (20, 450), '6': (20, 355)}
 
 
 def tubos_pe(material):
@@ -442,7 +448,9 @@ COMPROBACION_VISCOSIDAD = [
 # with the rule once: dn 160, 26.6 in MS 1058-2 (the rule: 160/6.0238 = 26.56) and 26.5 in the
 # reprint; dn 200, 33.3 in MS 1058-2 and 33.2 in the reprint (the rule: 33.20). The rule stands,
 # checked against the copy that agrees. Rows that no printed table here confirms: PVC-U below
-# dn 63 and dn 180, 225, 280, 355 (the rule that gives its neighbours); PVC-O is the printed
+# dn 63 and dn 180, 225, 280, 355 and above dn 400 (the rule that gives its neighbours); PE at
+# dn 630, SDR 21 and 26 above dn 400, and MS 1058-2's misprinted dn 500 SDR 17 (27.7; the rule
+# gives 29.7); PVC-O is the printed
 # table itself; ductile iron's least walls are the printed table, their nominal walls and
 # linings follow the rules above, and DN 60 is not in the summary.
 COMPROBACION_TUBOS = [
@@ -463,6 +471,11 @@ COMPROBACION_TUBOS = [
     ('PE 80', 20, 250, '3.4'), ('PE 80', 25, 250, '4.2'), ('PE 80', 32, 250, '5.4'),
     ('PE 80', 40, 250, '6.7'), ('PE 80', 50, 250, '8.3'), ('PE 80', 63, 250, '10.5'),
     ('PE 80', 75, 250, '12.5'), ('PE 80', 160, 250, '26.6'), ('PE 80', 200, 250, '33.2'),
+    # Above dn 400, MS 1058-2:2005, Table 2 (the PE 100 classes of each SDR).
+    ('PE 100', 450, 250, '61.5'), ('PE 100', 450, 200, '50.3'), ('PE 100', 450, 160, '40.9'),
+    ('PE 100', 450, 125, '33.1'), ('PE 100', 450, 100, '26.7'), ('PE 100', 500, 200, '55.8'),
+    ('PE 100', 500, 160, '45.4'), ('PE 100', 500, 125, '36.8'), ('PE 100', 560, 160, '50.8'),
+    ('PE 100', 560, 125, '41.2'), ('PE 100', 560, 100, '33.2'),
 ]
 
 # PP-R: a table of PP-R pipes PN 10, PN 16 and PN 20 by their walls, as a Latin American
