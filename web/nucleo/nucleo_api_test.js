@@ -133,6 +133,12 @@ test("ayudas: the window's tables and texts, every figure with the mark asked", 
                                         fuente: a.TuboComercial.materiales[0].norma},
                               revestimiento: "0", interior: m("101#1"),
                               hablado: m("Diámetro interior medio 101#1 milímetros")});
+    // A size the trade names in inches is listed by them; a material with no pressure class,
+    // by its series; an OD with decimals, with the mark.
+    const acero1 = a.TuboComercial.tubos.find(
+        (t) => t.material === "Acero galvanizado" && t.dn === '1" (DN 25)');
+    assert.deepEqual([acero1.clase, acero1.exterior, acero1.interior],
+                     ["serie media", m("33#7"), m("27#4")]);
     assert.equal(a.TuboComercial.eleccion.entrada, "Elegir tubería…");
     // The source's quotes and the like survive the trip: every text parses back whole.
     assert.match(a.TuboComercial.materiales[0].norma, /^UNE-EN ISO 1452-2/);
