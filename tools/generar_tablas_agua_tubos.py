@@ -25,9 +25,10 @@ Viscosity: ν = μ/ρ at 101 325 Pa,
 Pipes: for each material, class and DN, the outside diameter and the wall as the standard prints
 them, the tolerances about them, and the lining (tablas/TubosComerciales.h: the bore is the mean
 one, the middle of each band the standard bounds on both sides; a band with no upper limit, as
-ductile iron's wall and lining have, is taken at its nominal). Plastic walls follow the series rule of ISO 4065, e = dn/(2S+1),
-with S the exact Renard number of its name (S 12.5 is 10^1.1, S 8 is 10^0.9). Taking the quotient
-to hundredths of mm and then up to tenths is what reproduces the walls the tables print:
+ductile iron's wall and lining have, is taken at its nominal). Plastic walls follow the series
+rule of ISO 4065, e = dn/(2S+1), with S the exact Renard number of its name (S 12.5 is 10^1.1,
+S 8 is 10^0.9). Taking the quotient to hundredths of mm and then up to tenths is what
+reproduces the walls the tables print:
 110/(2·10^1.1 + 1) = 4.2019… is printed 4.2 mm, 110/(2·10^0.9 + 1) = 6.514… is printed 6.6,
 and 63/(2·10^0.5 + 1) = 8.6012… is printed 8.6, not 8.7; the nominal S (110/26 = 4.23…) or a
 plain rounding up would miss some of them.
@@ -39,6 +40,8 @@ plain rounding up would miss some of them.
     (dn 20 SDR 7.4 is printed 3.0 mm where the rule gives 2.8). Tolerances: grade B on the mean
     OD, grade V (0.1e + 0.1 mm) on the wall, as Tables 1 and 2 print them.
   PVC-O, UNE-ISO 16422:2008, material class 500: the printed table itself.
+  PP-R, EN ISO 15874-2:2013: the same rule for the series S 5, S 3.2 and S 2.5.
+  Galvanised steel, EN 10255:2004, medium series: BS 1387:1985's printed table.
   Ductile iron, EN 545:2010: the outside diameters with their band (+1 mm, −2.7 to −5.0 mm) and
     each class's least wall as printed; the OD at the middle of its band, the wall at its nominal
     (the least plus its tolerance, up to the next tenth so that the least always holds), and the
@@ -392,7 +395,7 @@ ACERO_GALVANIZADO = [
 def tubos_acero_galvanizado():
     for pulgadas, dn, od, menor, mayor, e in ACERO_GALVANIZADO:
         d, a, b = (int(nint(mpf(x) * 100)) for x in (od, menor, mayor))
-        # The band's two limits about OD, summed, in tenths: (a − d) + (b − d), in hundredths ÷ 10.
+        # The band's two limits about OD, summed: (a − d) + (b − d) hundredths, in tenths.
         yield ('Acero galvanizado', dn, 0, od, (a - d + b - d) // 10, e, 0, 0, pulgadas)
 
 
