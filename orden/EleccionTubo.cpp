@@ -99,6 +99,8 @@ FilaEleccion Calcular(const TextosSeccion& seccion, const TuboComercial& tubo,
                       std::string_view marcaDecimal, TextoInforme& informe) {
   FilaEleccion fila;
   fila.DiametroNominal = tubo.DiametroNominal;
+  fila.Nominal = TextoMedida(tubo);
+  fila.Medida = NombreMedida(tubo);
   fila.Espesor = ConMarca(TextoDecimas(tubo.EspesorDecimas), marcaDecimal);
   fila.Interior = ConMarca(TextoDiametroInterior(tubo), marcaDecimal);
   fila.DeTabla = CitaTubo(tubo, marcaDecimal);
@@ -201,8 +203,8 @@ Eleccion ElegirTubo(const TextosSeccion& seccion, std::string_view material,
     if (eleccion.Menor) {
       const FilaEleccion& menor = eleccion.Filas[*eleccion.Menor];
       resumen = leidos.empty() ? "Sin límites: cumplen todos los tamaños calculados. " : "";
-      resumen += "La menor que cumple: DN " + std::to_string(menor.DiametroNominal) +
-                 ", diámetro interior " + menor.Interior + (hablado ? " milímetros." : " mm.");
+      resumen += "La menor que cumple: " + menor.Medida + ", diámetro interior " + menor.Interior +
+                 (hablado ? " milímetros." : " mm.");
     } else {
       resumen = Aviso(eleccion, leidos, material, presionCentesimasMPa, primerFallo, marcaDecimal,
                       hablado);
@@ -219,8 +221,8 @@ std::string_view TextoCumple(const FilaEleccion& fila) {
 std::string FilaHablada(const FilaEleccion& fila) {
   const DescripcionCaja& diametro = *DescripcionDe(Parte::txtDiamComerc);
   const DescripcionCaja& total = *DescripcionDe(Parte::TXT_PerdTotal);
-  std::string texto = "DN " + std::to_string(fila.DiametroNominal) + ", diámetro interior " +
-                      fila.Interior + " " + std::string(diametro.UnidadCaja.Palabras) + ", " +
+  std::string texto = fila.Medida + ", diámetro interior " + fila.Interior + " " +
+                      std::string(diametro.UnidadCaja.Palabras) + ", " +
                       std::string(total.Sustantivo.substr(total.Sustantivo.find(' ') + 1)) +
                       " ";  // the noun without its article
   texto += fila.Calculada ? fila.PerdTotal + " " + std::string(total.UnidadCaja.Palabras)

@@ -1173,7 +1173,7 @@ class Registro(PruebaPagina):
 # The menus' words and what each writes, under the page's mark: `{m}` is the mark.
 # The roughness's entries sit in a submenu a source, as in the window's menu.
 WHITE = "White, tabla 6.1: tubos nuevos"
-WALLINGFORD = "HR Wallingford: en servicio, con juntas"
+WALLINGFORD = "HR Wallingford: tubos nuevos y limpios, con juntas"
 VALORES_AYUDA = [
     # box, how it opens, the source's submenu (None: the values at once), keys in the last list
     # after it opens, the entry, what the box gets
@@ -1377,16 +1377,22 @@ class Ayudas(PruebaPagina):
     def test_tubo_comercial(self):
         # What the standards print and the mean bore the calculation takes, as in the window's
         # test: DN 110, 1 MPa, PVC-U (EN ISO 1452-2) 110.2 − 2 × 4.55 and PE 100 (EN 12201-2)
-        # 110.5 − 2 × 7.0; ductile iron DN 100 C40 (EN 545) 118 − 2 × (4.3 + 4).
+        # 110.5 − 2 × 7.0; ductile iron DN 100 C40 (EN 545), the middle of its OD's band less
+        # its nominal wall and lining, 117.1 − 2 × (4.3 + 4); 1" galvanised steel (EN 10255,
+        # medium), named by its inches, 33.8 − 2 × 3.2.
         casos = [
-            # how it opens, times Down in the materials, DN and class typed, the class shown,
-            # outside diameter, wall, lining, bore
-            ("Mayús+F10", 0, "110", "1", "1 (PN 10)", "110", "4{m}2", "0", "101{m}1"),
-            ("toque", 1, "110", "1", "1 (PN 10)", "110", "6{m}6", "0", "96{m}5"),
-            ("Menú", 4, "100", "4", "4 (C40)", "118", "4{m}3", "4", "101{m}4"),
+            # how it opens, times Down in the materials, DN typed and shown, class typed and
+            # shown, outside diameter, wall, lining, bore
+            ("Mayús+F10", 0, "110", "110", "1", "1 (PN 10)", "110", "4{m}2", "0", "101{m}1"),
+            ("toque", 1, "110", "110", "1", "1 (PN 10)", "110", "6{m}6", "0", "96{m}5"),
+            ("Menú", 4, "100", "100", "4", "4 (C40)", "118", "4{m}3", "4", "100{m}5"),
+            ("Mayús+F10", 6, "1", '1" (DN 25)', "s", "serie media", "33{m}7", "3{m}2", "0",
+             "27{m}4"),
         ]
-        for forma, material, dn, clase, vista, exterior, pared, mortero, interior in casos:
+        for (forma, material, dn, dn_visto, clase, vista, exterior, pared, mortero,
+             interior) in casos:
             interior, pared = self.Marca(interior), self.Marca(pared)
+            exterior = self.Marca(exterior)
             with self.subTest(idioma=self.idioma, forma=forma, material=material):
                 self.Abrir()
                 if forma == "toque":
@@ -1413,8 +1419,9 @@ class Ayudas(PruebaPagina):
                 self.assertEqual(
                     [(n["name"], n["value"]) for n in map(self.NodoAccesible, (
                         "tuboMaterial", "tuboDiametro", "tuboClase", "tuboInterior"))],
-                    [("Material", ("PVC-U", "PE 100", "", "", "Fundición dúctil")[material]),
-                     ("Diámetro nominal, DN", dn), ("Clase, en megapascales", vista),
+                    [("Material", ("PVC-U", "PE 100", "", "", "Fundición dúctil", "",
+                                   "Acero galvanizado")[material]),
+                     ("Diámetro nominal, DN", dn_visto), ("Clase, en megapascales", vista),
                      ("Diámetro interior medio, en milímetros", interior)])
                 self.assertEqual(self.navegador.execute_script(
                     "return document.getElementById('tuboAnuncio').textContent"),
@@ -1440,10 +1447,12 @@ class Ayudas(PruebaPagina):
                 self.assertEqual(self.Enfocado(), "txtDiamComerc")
                 self.assertEqual(self.Anuncio(), interior)
                 # The record names the pipe and its standard, as the window's does.
-                clase = vista[vista.index("(") + 1:-1]
+                # A class in MPa is cited by its standard's name; a size in inches, by them.
+                clase = vista[vista.index("(") + 1:-1] if "(" in vista else vista
+                medida = f"DN {dn}" if dn == dn_visto else dn_visto
                 self.assertEqual(self.DeTabla("txtDiamComerc"),
-                                 [f"{nombre}, DN {dn}, {clase}, pared {pared} mm, diámetro interior medio",
-                                  norma])
+                                 [f"{nombre}, {medida}, {clase}, pared {pared} mm, diámetro "
+                                  "interior medio", norma])
 
     def test_botones(self):
         """Beside each box with help, a button a finger can hit, named for what it opens."""

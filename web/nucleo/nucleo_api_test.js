@@ -116,8 +116,9 @@ test("ayudas: the window's tables and texts, every figure with the mark asked", 
                         "rugosidad recomendada para conductos comerciales (tubos nuevos salvo " +
                         "donde se indica)"}});
     assert.deepEqual([...new Set(a.Rugosidad.valores.map((v) => v.grupo))],
-                     ["White, tabla 6.1: tubos nuevos", "HR Wallingford: en servicio, con juntas",
-                      "Binder: cobre nuevo"]);
+                     ["White, tabla 6.1: tubos nuevos",
+                      "HR Wallingford: tubos nuevos y limpios, con juntas",
+                      "HR Wallingford 1990: fibrocemento y PRFV", "Binder: cobre nuevo"]);
     assert.equal(a.ViscosidadAgua.valores.length, 19);
     assert.deepEqual(a.SumarAccesorios.accesorios[5], {
       nombre: "Codo de 90°, normal, con bridas", k: m("0#3"),
@@ -132,6 +133,12 @@ test("ayudas: the window's tables and texts, every figure with the mark asked", 
                                         fuente: a.TuboComercial.materiales[0].norma},
                               revestimiento: "0", interior: m("101#1"),
                               hablado: m("Diámetro interior medio 101#1 milímetros")});
+    // A size the trade names in inches is listed by them; a material with no pressure class,
+    // by its series; an OD with decimals, with the mark.
+    const acero1 = a.TuboComercial.tubos.find(
+        (t) => t.material === "Acero galvanizado" && t.dn === '1" (DN 25)');
+    assert.deepEqual([acero1.clase, acero1.exterior, acero1.interior],
+                     ["serie media", m("33#7"), m("27#4")]);
     assert.equal(a.TuboComercial.eleccion.entrada, "Elegir tubería…");
     // The source's quotes and the like survive the trip: every text parses back whole.
     assert.match(a.TuboComercial.materiales[0].norma, /^UNE-EN ISO 1452-2/);
