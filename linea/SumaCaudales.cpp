@@ -140,21 +140,23 @@ std::string SumaCaudales::Texto(std::string_view marcaDecimal) const {
   }
   const int n = static_cast<int>(cifras.size());
   const int enteras = n + exponente_;  // digits before the mark
-  std::string texto;
+  // Built by appending: GCC 12 at -O3 warns falsely inside std::string's operator+ (GCC bug
+  // 105329), as the tests' own CMakeLists says.
+  std::string texto = signo;
+  const auto cuantos = [](int k) { return static_cast<std::size_t>(k); };
   if (exponente_ >= 0 && enteras <= CifrasEnterasMaximas) {
-    texto = cifras + std::string(static_cast<std::size_t>(exponente_), '0');
+    texto.append(cifras).append(cuantos(exponente_), '0');
   } else if (exponente_ < 0 && enteras > 0) {
-    texto = cifras.substr(0, static_cast<std::size_t>(enteras)) + "." +
-            cifras.substr(static_cast<std::size_t>(enteras));
+    texto.append(cifras, 0, cuantos(enteras)).append(".").append(cifras, cuantos(enteras));
   } else if (exponente_ < 0 && -enteras < CerosDelanteMaximos) {
-    texto = "0." + std::string(static_cast<std::size_t>(-enteras), '0') + cifras;
+    texto.append("0.").append(cuantos(-enteras), '0').append(cifras);
   } else {
-    texto = cifras.substr(0, 1);
+    texto.append(cifras, 0, 1);
     if (n > 1)
-      texto += "." + cifras.substr(1);
-    texto += "E" + std::to_string(enteras - 1);
+      texto.append(".").append(cifras, 1);
+    texto.append("E").append(std::to_string(enteras - 1));
   }
-  return ConMarca(signo + texto, marcaDecimal);
+  return ConMarca(texto, marcaDecimal);
 }
 
 }  // namespace tramo
