@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +12,7 @@
 
 #include "orden/CalculoTramo.h"
 #include "orden/InformeFallo.h"
+#include "orden/TextoNumero.h"
 #include "tests/Fallos.h"
 
 namespace {
@@ -312,3 +315,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
+
+namespace tramo {
+
+namespace {
+
+// A result is shown from its whole number of hundredths where that is below 10^15, a quicker way
+// than MostrarNumero's, which must give the same text for every value: halves, both signs, every
+// magnitude up to where it hands over.
+TEST(MostrarResultado, EsMostrarNumeroDeLoRedondeado) {
+  std::vector<double> valores = {
+      0,    0.004,   0.005, -0.005, 0.125, -0.125,  1.005,   37.905, -3.095,  99.995, 100,
+      1e13, 9.99e12, -1e13, 1e15,   1e16,  1.5e300, -2e-300, 9.2e16, -4.5e18, 0.0999, 1234.5678};
+  std::mt19937_64 azar(31);  // any values will do: both texts must agree on each
+  std::uniform_real_distribution<double> mantisa(1, 10);
+  std::uniform_int_distribution<int> exponente(-6, 16);
+  for (int i = 0; i < 20000; ++i) {
+    const double x = mantisa(azar) * std::pow(10.0, exponente(azar));
+    valores.push_back(i % 2 == 0 ? x : -x);
+    // On a half of the hundredth, as a typed figure often is.
+    valores.push_back(std::floor(x * 100) / 100 + 0.005);
+  }
+  for (const double x : valores) {
+    ASSERT_EQ(MostrarResultado(x, ","), MostrarNumero(RedondearCentesimas(x), ",")) << x;
+    ASSERT_EQ(MostrarResultado(x, "."), MostrarNumero(RedondearCentesimas(x), ".")) << x;
+  }
+}
+
+}  // namespace
+
+}  // namespace tramo
