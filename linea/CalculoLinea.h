@@ -46,9 +46,10 @@ struct FalloTramoLinea {
   TipoFallo Tipo;
   PasoCalculo Paso;
   std::vector<CajaLinea> Cajas;
-  // "Tramo 2 (Acometida): División por cero al calcular la velocidad. Revise el diámetro
-  // (0 mm) y el caudal del tramo (0 l/s)"; a box whose text is not read whole is said too:
-  // "la longitud «abc» se lee 0".
+  // "Tramo 2 (Ramal): No se pudo calcular el tramo: División por cero al calcular la
+  // velocidad. Revise el caudal (3 l/s) y el diámetro (0 mm)", the window's report with the
+  // section's name before it; where the step reads a box whose text is not read whole, what was
+  // read of it follows: ". En la longitud, se lee 0; se ignora «abc»".
   Frase Informe;
 };
 

@@ -165,10 +165,8 @@ FalloTramoLinea DescribirFalloTramo(std::string_view tramo, const TextosTramo& t
                                     const FalloTramo& fallo, std::string_view marcaDecimal) {
   FalloTramoLinea descrito{fallo.Tipo(), fallo.Paso(), CajasQueLee(fallo.Paso()), {}};
   const TextoInforme informe = RedactarInformeFallo(fallo, marcaDecimal);
-  Redactor r(marcaDecimal);
-  r << tramo << ": " << informe.Mensaje;
-  descrito.Informe = r.Terminar();
-  descrito.Informe.Hablado = std::string(tramo) + ": " + informe.MensajeHablado;
+  const std::string lugar = std::string(tramo) + ": ";
+  descrito.Informe = {lugar + informe.Mensaje, lugar + informe.MensajeHablado};
 
   // A text not read whole is most often the fault itself: a letter in a length reads as 0.
   const struct {
