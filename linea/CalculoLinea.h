@@ -152,14 +152,18 @@ CalculoLinea CalcularLinea(const Linea& linea, std::string_view marcaDecimal);
 // more breaks one. A pressure below the atmosphere breaks the line at any flow, set or not.
 struct CapacidadLinea {
   enum class Estado {
-    Cumple,    // Centesimas is the answer
-    NiUnHilo,  // not even 0,01 l/s meets every limit: Limite says where it stops
-    SinTope,   // every limit still met at the largest flow tried
+    Cumple,  // Centesimas is the answer
+    // No end flow meets every limit: not even 0,01 l/s meets those that more flow makes harder
+    // (the least pressures, the atmosphere, the highest velocity, a section computed), or,
+    // where they hold up to Centesimas, one that more flow eases (the highest pressure, the
+    // least velocity) or a class breaks there. Limite says which, and where.
+    NiUnHilo,
+    SinTope,  // every limit still met at the largest flow tried
   };
   Estado Resultado = Estado::NiUnHilo;
   long long Centesimas = 0;    // the end flow, in hundredths of l/s
   std::string CaudalMostrado;  // "1,23" [l/s]
-  // What stops one hundredth more (or, for NiUnHilo, the least flow): the first limit broken
+  // What stops one hundredth more, or what stops every flow (NiUnHilo): the first limit broken
   // along the line, as the line computed at that flow says it.
   std::optional<AvisoLinea> Limite;
   Frase Mensaje;  // "Caudal que puede llevar: 1,23 l/s en el final; con 1,24 l/s, …"
