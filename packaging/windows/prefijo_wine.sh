@@ -52,6 +52,7 @@ falta() {
   for carpeta in drive_c/windows/system32 drive_c/windows/Fonts drive_c/windows/temp \
       'drive_c/users/*/AppData/Roaming' 'drive_c/users/*/AppData/Local' \
       'drive_c/users/*/Temp' dosdevices/c: dosdevices/z:; do
+    # shellcheck disable=SC2206 # the pattern is meant to match
     hallada=("$nuevo"/$carpeta/)
     [ -d "${hallada[0]}" ] || { echo "$carpeta"; return; }
   done
