@@ -33,14 +33,30 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
+# Every build folder that make configures compiles through Debian's ccache, so that a file that
+# the same compiler builds with the same flags in two folders (the release preset and the
+# package's build) is compiled once. Its cache is build/ccache, which goes with the build
+# folders: nothing outside the checkout is read or written, unless CCACHE_DIR names another
+# cache. Paths are taken relative to the checkout (CCACHE_BASEDIR), so that two folders' commands
+# hash alike; the precompiled headers are cached only with the sloppiness below; in depend mode
+# a file not in the cache costs no extra run of the preprocessor. The clone that make
+# reproducible builds does not use it (tests/reproducible.sh). A folder configured before keeps
+# the launcher it was configured with.
+export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
+export CCACHE_DIR ?= $(CURDIR)/build/ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_DEPEND ?= true
+
 # Build and test tools, the toolkit and its Spanish translations, the fonts the window
 # substitutes, a virtual display with the X tools that the screenshot and keyboard tests use and
 # a D-Bus session of their own for them (dbus-run-session), the accessibility bus with its Python
 # bindings for the screen-reader tests, the screen reader that listens to the window with its
 # speech and Spanish locale data, clang with its runtime for libFuzzer, the validators of the
 # menu entry, the metainfo and the manual page, and what makes and checks the Debian package
-# (dpkg-shlibdeps, file, lintian), and poppler's tools that read the sheet the window prints.
-PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev \
+# (dpkg-shlibdeps, file, lintian), poppler's tools that read the sheet the window prints, and
+# ccache for every build.
+PACKAGES := ccache cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev \
             libbenchmark-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick \
             at-spi2-core dbus-daemon python3-pyatspi orca speech-dispatcher \
             speech-dispatcher-espeak-ng locales clang \
@@ -58,21 +74,21 @@ PACKAGES += python3-mpmath
 # ImageMagick for the icon, Wine with the fonts the window falls back on there, and the X
 # tools, with a D-Bus session of its own, that drive it in the smoke test, and poppler's tools
 # that read the sheet it prints.
-WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-base-dev \
+WINDOWS_PACKAGES := ccache cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-base-dev \
                     qt6-base-dev-tools nsis zip qt6-translations-l10n imagemagick wine wine64 \
                     fonts-wine fonts-dejavu-core fonts-liberation xvfb xauth x11-utils xdotool \
                     xclip dbus-daemon poppler-utils
 
 # The plain C++ suites on 64-bit ARM Linux: Debian's cross compiler, the GoogleTest source to
 # build with it, and qemu's user-mode emulator to run them.
-ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user
+ARM64_PACKAGES := ccache cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user
 
 # The web page: Debian's Emscripten, Node to run what it builds (and its optimiser), and the
 # GoogleTest source to build with it; Chromium with its WebDriver and Debian's Selenium to drive
 # the page, poppler's tools to read the sheet it prints, and esbuild to minify the page's
 # scripts and style. npm installs the page tests' axe-core; NodeSource's nodejs carries its own
 # npm, Debian's does not.
-WEB_PACKAGES := cmake ninja-build emscripten nodejs googletest chromium chromium-driver \
+WEB_PACKAGES := ccache cmake ninja-build emscripten nodejs googletest chromium chromium-driver \
                 python3-selenium poppler-utils esbuild $(if $(shell command -v npm),,npm)
 WEB_PORT ?= 8000
 
