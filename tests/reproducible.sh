@@ -43,8 +43,8 @@ echo "Building $(git rev-parse --short HEAD) again in $clon"
   cd "$clon"
   umask 0002
   env -u SOURCE_DATE_EPOCH -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u CMAKE_CXX_COMPILER_LAUNCHER \
-    -u CCACHE_DIR -u CCACHE_BASEDIR CCACHE_DISABLE=1 TZ=America/Bogota \
-    make --no-print-directory deb windows QT6_MINGW="$qt" CMAKE_CXX_COMPILER_LAUNCHER=
+    -u CCACHE_DIR -u CCACHE_TEMPDIR -u CCACHE_BASEDIR CCACHE_DISABLE=1 TZ=America/Bogota \
+    make --no-print-directory deb windows QT6_MINGW="$qt" CCACHE_LAUNCHER=
 ) >"$carpeta/construccion.log" 2>&1 || {
   tail -n 40 "$carpeta/construccion.log" >&2
   echo "the second build failed: $carpeta/construccion.log" >&2
