@@ -50,8 +50,9 @@ echo "Building $(git rev-parse --short HEAD) again in $clon"
   echo "the second build failed: $carpeta/construccion.log" >&2
   exit 1
 }
+# Ninja's compile commands, with the launcher if there is one, are in CMakeFiles/rules.ninja.
 for b in deb windows; do
-  if grep -q ccache "$clon/build/$b/build.ninja"; then
+  if grep -q ccache "$clon/build/$b/CMakeFiles/rules.ninja"; then
     echo "the clone's $b build went through ccache, which could hide a difference" >&2
     exit 1
   fi
