@@ -33,14 +33,35 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
+# The package's build (build/deb) compiles what the release preset compiles, with the same
+# compiler and flags: both go through Debian's ccache, so that each file is compiled once.
+# The other folders each compile with a compiler or flags of their own, where ccache within
+# one run would only add its hashing and storing. Its cache is build/ccache, which goes with
+# the build folders (nothing outside the checkout, unless CCACHE_DIR names another cache).
+# Paths are taken relative to the checkout, so that the two folders' commands hash alike; the
+# precompiled headers are cached only with this sloppiness; depend mode spares a file not in
+# the cache a run of the preprocessor, and the inode cache (kept in the cache's folder) hashes
+# a precompiled header of 160 MB once rather than for every file that includes it. A folder
+# configured before keeps the launcher it was configured with; the clone that make
+# reproducible builds has none (tests/reproducible.sh).
+CCACHE_LAUNCHER ?= ccache
+export CCACHE_DIR ?= $(CURDIR)/build/ccache
+export CCACHE_TEMPDIR ?= $(CCACHE_DIR)/tmp
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_DEPEND ?= true
+export CCACHE_INODECACHE ?= true
+CON_CCACHE = -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE_LAUNCHER)
+
 # Build and test tools, the toolkit and its Spanish translations, the fonts the window
 # substitutes, a virtual display with the X tools that the screenshot and keyboard tests use and
 # a D-Bus session of their own for them (dbus-run-session), the accessibility bus with its Python
 # bindings for the screen-reader tests, the screen reader that listens to the window with its
 # speech and Spanish locale data, clang with its runtime for libFuzzer, the validators of the
 # menu entry, the metainfo and the manual page, and what makes and checks the Debian package
-# (dpkg-shlibdeps, file, lintian), and poppler's tools that read the sheet the window prints.
-PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev \
+# (dpkg-shlibdeps, file, lintian), poppler's tools that read the sheet the window prints, and
+# ccache for the release and package builds.
+PACKAGES := ccache cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev \
             libbenchmark-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick \
             at-spi2-core dbus-daemon python3-pyatspi orca speech-dispatcher \
             speech-dispatcher-espeak-ng locales clang \
@@ -195,7 +216,7 @@ $(WASM_GTEST)/lib/libgtest.a: | deps-web
 	$(call gtest_cruzado,$(WASM_GTEST),emscripten.cmake,-DCMAKE_CXX_FLAGS=-fwasm-exceptions -Dgtest_disable_pthreads=ON)
 
 bench: deps
-	@[ -f build/release/build.ninja ] || cmake --preset release
+	@[ -f build/release/build.ninja ] || cmake --preset release $(CON_CCACHE)
 	cmake --build --preset release --target calculo_tramo_bench
 	build/release/bench/calculo_tramo_bench
 
@@ -205,7 +226,7 @@ bench: deps
 LOG_MUESTRAS ?= 1000000000
 
 check-log: deps
-	@[ -f build/release/build.ninja ] || cmake --preset release
+	@[ -f build/release/build.ninja ] || cmake --preset release $(CON_CCACHE)
 	cmake --build --preset release --target comparar_log_llvm
 	nice build/release/tests/comparar_log_llvm $(LOG_MUESTRAS)
 
@@ -214,7 +235,7 @@ check-log: deps
 # the members of the .deb the modes of its own files, which the umask would otherwise set.
 deb: deps
 	@[ -f build/deb/build.ninja ] || \
-	  cmake --preset release -B build/deb -DPERDIDAS_TESTS=OFF -DPERDIDAS_BENCH=OFF
+	  cmake --preset release -B build/deb -DPERDIDAS_TESTS=OFF -DPERDIDAS_BENCH=OFF $(CON_CCACHE)
 	$(if $(MAINTAINER),cmake build/deb '-DPERDIDAS_MAINTAINER=$(MAINTAINER)')
 	cmake --build build/deb
 	rm -f build/deb/perdidas-tramo_*.deb
@@ -252,7 +273,8 @@ PRESETS := dev clang release asan fuzz
 
 presets: deps
 	@for p in $(PRESETS); do \
-	  [ -f build/$$p/build.ninja ] || cmake --preset $$p || exit 1; \
+	  [ -f build/$$p/build.ninja ] || \
+	    cmake --preset $$p $$([ $$p = release ] && echo '$(CON_CCACHE)') || exit 1; \
 	  echo "cmake --build --preset $$p"; \
 	  cmake --build --preset $$p || exit 1; \
 	done
