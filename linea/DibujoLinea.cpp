@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "orden/TextoNumero.h"
@@ -140,8 +141,8 @@ DibujoLinea DescribirDibujo(const Linea& linea, const CalculoLinea& calculo,
   }
 
   double xMaximo = 0;
-  double yMinimo = INFINITY;
-  double yMaximo = -INFINITY;
+  double yMinimo = std::numeric_limits<double>::infinity();
+  double yMaximo = -std::numeric_limits<double>::infinity();
   for (const TrazoDibujo& t : d.Trazos) {
     for (const auto& pieza : t.Piezas) {
       for (const PuntoXY& p : pieza) {
