@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Constantes.h"
+#include "linea/Presion.h"
 #include "orden/AvisoLectura.h"
 #include "orden/TextoNumero.h"
 #include "orden/TextoSeguro.h"
@@ -41,18 +42,6 @@ constexpr Columna ColumnasTramo[] = {
     {"Clase", "MPa"},   {"Cota final", "m"}, {"Extracción", "l/s"}, {"Q", "l/s"},
     {"V", "m/s"},       {"hf", "m"},         {"hm", "m"},          {"HT", "m"},
 };
-
-std::string_view Simbolo(UnidadPresion unidad) {
-  switch (unidad) {
-    case UnidadPresion::Kilopascales:
-      return "kPa";
-    case UnidadPresion::Bares:
-      return "bar";
-    case UnidadPresion::MetrosAgua:
-      break;
-  }
-  return "m c.a.";
-}
 
 // "12 m": a value and its unit; nothing where there is no value.
 std::string ConUnidad(std::string_view valor, std::string_view unidad) {
@@ -178,7 +167,7 @@ RegistroLinea RedactarRegistroLinea(const Linea& linea, const CalculoLinea& calc
     if (!aviso.empty())
       avisos.push_back(Juntar({que, ": ", aviso}));
   };
-  const std::string_view unidad = Simbolo(linea.Unidad);
+  const std::string_view unidad = NombreDe(linea.Unidad).Simbolo;
 
   Redaccion r(2 + std::size(ColumnasTramo) + 1);
   r.Titulo(linea.Nombre.empty() ? "Línea de tramos" : Juntar({"Línea de tramos: ", linea.Nombre}));
@@ -284,7 +273,7 @@ RegistroLinea RedactarRegistroLinea(const Linea& linea, const CalculoLinea& calc
                   "pérdida por fricción por iteración de punto fijo; la altura piezométrica de "
                   "cada punto, la del anterior menos la pérdida total del tramo, sin redondear; "
                   "presión = altura piezométrica − cota; 1 m c.a. = ",
-                  numero(9.80665), " kPa; resultados redondeados a centésimas"}));
+                  numero(KilopascalesPorMetroAgua), " kPa; resultados redondeados a centésimas"}));
   r.Linea("Constantes", Juntar({"g = ", numero(Gravedad), " m/s²; π = ", numero(Pi),
                                 "; tolerancia ", numero(ToleranciaPerdFricc),
                                 " m; primera estimación ", numero(SemillaPerdFricc), " m"}));

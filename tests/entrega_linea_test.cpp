@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "linea/CalculoLinea.h"
 #include "linea/DibujoLinea.h"
 #include "linea/EscalaRedonda.h"
 #include "linea/RegistroLinea.h"
@@ -312,6 +313,46 @@ TEST(RegistroLinea, TextoYHojaDeCalculo) {
                         "<td>8</td><td>78,45</td><td>10</td>"),
             std::string::npos)
       << r.Html;
+}
+
+}  // namespace
+}  // namespace tramo
+
+namespace tramo {
+namespace {
+
+// The same on a line the calculation computes: a tank, a section that fails (a bore of 0) and
+// one after it whose head is then unknown, a high point below the atmosphere.
+TEST(EntregaLinea, SobreUnaLineaCalculada) {
+  Linea linea;
+  linea.Nombre = "Prueba <&>";
+  linea.Fuente.Cota = "50";
+  linea.CaudalFinal = "1";
+  linea.Limites.PresionMinima = "10";
+  linea.Tramos = {TramoLinea{"Alto", "100", "40", "1.5E-06", "0", "", "60", "", {}, {}, {}},
+                  TramoLinea{"", "50", "0", "1.5E-06", "0", "", "40", "", {}, {}, {}},
+                  TramoLinea{"", "50", "40", "1.5E-06", "0", "", "30", "", {}, {}, {}}};
+  const CalculoLinea calculo = CalcularLinea(linea, ",");
+  ASSERT_EQ(calculo.Puntos.size(), 4u);
+
+  const DibujoLinea d = DescribirDibujo(linea, calculo, ",");
+  ASSERT_EQ(d.Puntos.size(), 4u);
+  EXPECT_TRUE(d.Puntos[1].FueraDeLimite);  // 10 m above the tank's level
+  EXPECT_NE(d.Puntos[1].Rotulo.find("bajo la atmosférica"), std::string::npos)
+      << d.Puntos[1].Rotulo;
+  EXPECT_EQ(d.Puntos[3].Rotulo, "Punto 3: sin calcular");
+  EXPECT_TRUE(d.Tramos[1].FueraDeLimite);  // the section that failed
+  EXPECT_EQ(d.EjeX.Marcas.back().Texto, "200");
+  const std::string svg = DibujoSvg(d, 360, 240);
+  EXPECT_EQ(FaltaXml(svg), "") << svg;
+
+  const RegistroLinea r = RedactarRegistroLinea(linea, calculo, nullptr, {"hoy", "programa", ","});
+  EXPECT_EQ(FaltaXml(r.Html), "") << r.Html;
+  // Each section's figures are CALCULAR's on its texts, as the calculation gave them.
+  EXPECT_NE(r.Texto.find("→ Q 1 l/s, V " + calculo.Tramos[0].Calculo.Mostrados.Veloc + " m/s"),
+            std::string::npos)
+      << r.Texto;
+  EXPECT_NE(r.Texto.find(calculo.Tramos[1].Fallo->Informe.Texto), std::string::npos) << r.Texto;
 }
 
 }  // namespace
