@@ -133,9 +133,8 @@ DibujoLinea DescribirDibujo(const Linea& linea, const CalculoLinea& calculo,
     punto.EnTubo = {p.Distancia, p.Cota};
     punto.YPiezometrica = p.Piezometrica;
     punto.Rotulo = p.Nombre + ": " +
-                   (p.Mostrados.Presion.empty()
-                        ? std::string("sin calcular")
-                        : p.Mostrados.Presion + " " + std::string(unidad));
+                   (p.Mostrados.Presion.empty() ? std::string("sin calcular")
+                                                : p.Mostrados.Presion + " " + std::string(unidad));
     std::string breves;
     for (const AvisoLinea& aviso : calculo.Avisos) {
       if (aviso.EnTramo || aviso.Numero != p.Numero)
@@ -164,7 +163,8 @@ DibujoLinea DescribirDibujo(const Linea& linea, const CalculoLinea& calculo,
   if (!linea.Nombre.empty())
     d.Nombre += " de «" + linea.Nombre + "»";
   const std::string& masBaja = calculo.Totales.PresionMasBajaFrase.Texto;
-  d.Nombre += ". " + (masBaja.empty() ? std::string("Ningún punto con presión calculada") : masBaja);
+  d.Nombre +=
+      ". " + (masBaja.empty() ? std::string("Ningún punto con presión calculada") : masBaja);
   return d;
 }
 

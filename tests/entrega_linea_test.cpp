@@ -140,8 +140,10 @@ TEST(EscalaRedonda, PasosDeUnoDosOCinco) {
       {0.03, 0.27, 7, {"0", "0,05", "0,1", "0,15", "0,2", "0,25", "0,3"}},
       {-12.5, 7, 6, {"-15", "-10", "-5", "0", "5", "10"}},
       {100, 100, 7, {"99", "99,5", "100", "100,5", "101"}},
-      {0, 1234567, 8, {"0", "200000", "400000", "600000", "800000", "1000000", "1200000",
-                       "1400000"}},
+      {0,
+       1234567,
+       8,
+       {"0", "200000", "400000", "600000", "800000", "1000000", "1200000", "1400000"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.Minimo) + " .. " + std::to_string(c.Maximo));
@@ -235,8 +237,9 @@ TEST(DibujoSvg, BienFormadoYEscapado) {
       << svg;
   EXPECT_EQ(svg.find("<b>"), std::string::npos);
   // Every point labelled, the two below the least pressure in the warning's class.
-  for (const char* rotulo : {">Origen: 0 m c.a.</text>", ">Punto 1: 8 m c.a. (bajo la mínima)</text>",
-                             ">Punto 2: 1,5 m c.a. (bajo la mínima)</text>"})
+  for (const char* rotulo :
+       {">Origen: 0 m c.a.</text>", ">Punto 1: 8 m c.a. (bajo la mínima)</text>",
+        ">Punto 2: 1,5 m c.a. (bajo la mínima)</text>"})
     EXPECT_NE(svg.find(rotulo), std::string::npos) << rotulo;
   std::size_t fuera = 0;
   for (std::size_t i = svg.find("class=\"punto fuera\""); i != std::string::npos;
@@ -251,7 +254,10 @@ TEST(DibujoSvg, BienFormadoYEscapado) {
 
 TEST(RegistroLinea, TextoYHojaDeCalculo) {
   const LineaPequena l = Pequena("Ramal <norte> & sur", "Subida \"A\"");
-  const CapacidadLinea capacidad{CapacidadLinea::Estado::NiUnHilo, 0, "", std::nullopt,
+  const CapacidadLinea capacidad{CapacidadLinea::Estado::NiUnHilo,
+                                 0,
+                                 "",
+                                 std::nullopt,
                                  {"Caudal que puede llevar: ni 0,01 l/s cumple en el punto 1", ""}};
   const RegistroLinea r = RedactarRegistroLinea(
       l.Datos, l.Calculo, &capacidad, {"13/12/2026 21:00", "Pérdidas en un tramo 1.0.0", ","});
