@@ -8,11 +8,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -22,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 #include "linea/ArchivoLinea.h"
@@ -140,6 +143,7 @@ class LineaVentanaTest : public QObject {
   void cerrarPreguntaAntes();
   void imprimir_data();
   void imprimir();
+  void ayudaEnUnaCelda();
   void copiarYEnlace();
   void lectorDePantalla();
   void desdeLaCalculadora();
@@ -406,6 +410,47 @@ void LineaVentanaTest::imprimir() {
   // For a person to look at.
   const QString png = QDir(QStringLiteral(PERDIDAS_CONSTRUCCION)).filePath(imagen);
   Poppler("pdftoppm", {"-png", "-r", "90", "-f", "1", "-singlefile", l.pdf, png});
+}
+
+// The roughness menu on a ks cell, by the Menu key: the value chosen goes into the cell with its
+// table, as one edit that Ctrl+Z undoes.
+void LineaVentanaTest::ayudaEnUnaCelda() {
+  Linea_ l;
+  l.Modelo().PonerLinea(LineaTrabajada());
+  l.Tabla().setFocus();
+  l.Tabla().setCurrentIndex(l.Modelo().index(1, int(ColumnaTramo::CoefRugos)));
+  QStringList entradas;
+  QTimer::singleShot(0, [&entradas] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* tabla = nullptr;
+    for (QAction* accion : menu ? menu->actions() : QList<QAction*>()) {
+      entradas << accion->text();
+      if (accion->text() == "Rugosidad típica")
+        tabla = accion->menu();
+    }
+    for (QAction* accion : tabla ? tabla->actions() : QList<QAction*>()) {
+      if (accion->text().startsWith("White"))
+        tabla = accion->menu();
+    }
+    for (QAction* accion : tabla ? tabla->actions() : QList<QAction*>()) {
+      if (accion->text().startsWith("Acero comercial, nuevo:"))
+        accion->trigger();
+    }
+    if (menu)
+      menu->close();
+  });
+  const QRect celda = l.Tabla().visualRect(l.Tabla().currentIndex());
+  QContextMenuEvent tecla(QContextMenuEvent::Keyboard, celda.center(),
+                          l.Tabla().viewport()->mapToGlobal(celda.center()));
+  QApplication::sendEvent(l.Tabla().viewport(), &tecla);
+  // The table's own commands first, then the column's helps.
+  QVERIFY2(entradas.join('|').contains("Añadir un tramo"), qPrintable(entradas.join(" | ")));
+  QCOMPARE(l.Celda(1, ColumnaTramo::CoefRugos), "4,6E-05");
+  QVERIFY(l.Modelo().LineaActual().Tramos[1].RugosidadDeTabla.has_value());
+  QTRY_COMPARE(QApplication::focusWidget(), &l.Tabla());
+  QTest::keyClick(&l.Tabla(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(l.Celda(1, ColumnaTramo::CoefRugos), "1.5E-06");
+  QVERIFY(!l.Modelo().LineaActual().Tramos[1].RugosidadDeTabla.has_value());
 }
 
 // Copiar la línea: the record's text and its table for a spreadsheet; the link carries the line

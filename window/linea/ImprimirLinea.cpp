@@ -22,7 +22,7 @@ struct ColumnaHoja {
   const char* Rotulo;
   double Peso;
 };
-constexpr std::array<ColumnaHoja, 13> Columnas{{{"Tramo", 2.4},
+constexpr std::array<ColumnaHoja, 13> Columnas{{{"Tramo", 2.1},
                                                 {"L [m]", 1},
                                                 {"D [mm]", 1},
                                                 {"ks [m]", 1.1},
@@ -31,10 +31,10 @@ constexpr std::array<ColumnaHoja, 13> Columnas{{{"Tramo", 2.4},
                                                 {"Cota [m]", 1},
                                                 {"Extr. [l/s]", 1},
                                                 {"Q [l/s]", 1},
-                                                {"V [m/s]", 1},
+                                                {"V [m/s]", 1.15},
                                                 {"HT [m]", 1},
                                                 {"Carga [m]", 1},
-                                                {"Presión", 1.1}}};
+                                                {"Presión", 1.4}}};
 
 QStringList Fila(const Linea& linea, const CalculoLinea& calculo, std::size_t i) {
   const TramoLinea& t = linea.Tramos[i];
@@ -125,7 +125,7 @@ class Hoja {
     pintor_.setFont(letra);
     y_ += alto;
   }
-  double AltoCabecera() const { return alto_ * 2.4; }
+  double AltoCabecera() const { return alto_ * 2.6; }
   double AltoFila() const { return alto_ * 1.3; }
 
  private:
