@@ -58,10 +58,11 @@ struct FalloTramoLinea {
 struct TramoCalculado {
   std::size_t Numero = 0;
   std::string Nombre;  // "Tramo 2 (Acometida)", or "Tramo 2" where the section has no name
-  // The section's flow [l/s] as a text, the one CALCULAR reads and the record shows: the exact
-  // decimal sum of the end flow and the draw-offs at its end point and after it, where that
-  // sum has at most 17 significant digits; otherwise the shortest text of their sum in
-  // doubles. Reading it gives the flow the section is computed with.
+  // The section's flow [l/s] as a text, with the decimal mark given: the one CALCULAR reads
+  // and the record shows. It is the exact decimal sum of the end flow and the draw-offs at its
+  // end point and after it (0.1 + 0.2 gives "0.3"), so that reading it rounds that sum once, as
+  // typing it into the window would; where the exact sum needs more than 64 bits of digits,
+  // the shortest text of the sum in doubles, which reads back as exactly that double.
   std::string CaudalTexto;
   TextosTramo Textos;          // what CALCULAR was handed
   CalculoTramo Calculo;        // what was read, the unrounded results, their texts, the failure

@@ -49,11 +49,11 @@ struct TramoLinea {
 
 // The limits, each optional (an empty text sets none); pressures in the line's unit.
 struct LimitesLinea {
-  std::string PresionMinima;       // at every point
-  std::string PresionMinimaFinal;  // at the end
-  std::string PresionMaxima;       // at every point
-  std::string VelocMinima;         // [m/s] in every section
-  std::string VelocMaxima;         // [m/s] in every section
+  std::string PresionMinima;        // at every point
+  std::string PresionMinimaFinal;   // at the end
+  std::string PresionMaxima;        // at every point
+  std::string VelocMinima;          // [m/s] in every section
+  std::string VelocMaxima;          // [m/s] in every section
   bool ClaseContraEstatica = true;  // a section's class against the static pressure it bears
   // The figures of a code, where the user chose them as a whole ("CTE DB HS 4"); empty where
   // typed by hand.
