@@ -52,6 +52,10 @@ PACKAGES += libmpfr-dev libllvmlibc-19-dev
 # Python's mpmath: the tests make the logarithm's tables (tablas_ln_al_dia) and the tables of
 # typical values (tablas_calculadas) again with it and compare them with those committed.
 PACKAGES += python3-mpmath
+# nlohmann/json, the header-only JSON library the line's file and link are read and written
+# with; every cross build below takes the same header from it (cmake/NlohmannJson.cmake).
+JSON_PACKAGES := nlohmann-json3-dev
+PACKAGES += $(JSON_PACKAGES)
 
 # The Windows program and its tests: the MinGW-w64 cross compiler, the GoogleTest source to
 # build for Windows with it, Linux Qt's moc and rcc, the installer maker, Qt's Spanish texts,
@@ -61,11 +65,11 @@ PACKAGES += python3-mpmath
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-base-dev \
                     qt6-base-dev-tools nsis zip qt6-translations-l10n imagemagick wine wine64 \
                     fonts-wine fonts-dejavu-core fonts-liberation xvfb xauth x11-utils xdotool \
-                    xclip dbus-daemon poppler-utils
+                    xclip dbus-daemon poppler-utils $(JSON_PACKAGES)
 
 # The plain C++ suites on 64-bit ARM Linux: Debian's cross compiler, the GoogleTest source to
 # build with it, and qemu's user-mode emulator to run them.
-ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user
+ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user $(JSON_PACKAGES)
 
 # The web page: Debian's Emscripten, Node to run what it builds (and its optimiser), and the
 # GoogleTest source to build with it; Chromium with its WebDriver and Debian's Selenium to drive
@@ -73,7 +77,8 @@ ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user
 # scripts and style. npm installs the page tests' axe-core; NodeSource's nodejs carries its own
 # npm, Debian's does not.
 WEB_PACKAGES := cmake ninja-build emscripten nodejs googletest chromium chromium-driver \
-                python3-selenium poppler-utils esbuild $(if $(shell command -v npm),,npm)
+                python3-selenium poppler-utils esbuild $(JSON_PACKAGES) \
+                $(if $(shell command -v npm),,npm)
 WEB_PORT ?= 8000
 
 PROGRAM := build/dev/window/perdidas-tramo

@@ -1,6 +1,7 @@
 #include "linea/EnlaceLinea.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "linea/Base64Url.h"
@@ -13,6 +14,25 @@ namespace {
 
 constexpr std::string_view Sujeto = "El enlace";
 
+// CRC-32 as zlib and PNG compute it (reflected polynomial 0xEDB88320), bit by bit: a link is a
+// few kilobytes.
+std::uint32_t Crc32(std::string_view texto) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const char c : texto) {
+    crc ^= static_cast<unsigned char>(c);
+    for (int bit = 0; bit < 8; ++bit)
+      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string BytesCrc(std::uint32_t crc) {
+  std::string bytes;
+  for (int desplazamiento = 24; desplazamiento >= 0; desplazamiento -= 8)
+    bytes += static_cast<char>((crc >> desplazamiento) & 0xFFu);
+  return bytes;
+}
+
 LecturaLinea Rechazado(FalloArchivo fallo, std::string_view razon) {
   LecturaLinea lectura;
   lectura.Fallo = fallo;
@@ -23,8 +43,9 @@ LecturaLinea Rechazado(FalloArchivo fallo, std::string_view razon) {
 }  // namespace
 
 std::string FragmentoEnlaceLinea(const Linea& linea) {
+  const std::string texto = TextoJsonLinea(linea, -1);
   return std::string(PrefijoEnlaceLinea) + std::to_string(VersionEnlaceLinea) + "." +
-         CodificarBase64Url(Compactar(TextoJsonLinea(linea, -1)));
+         CodificarBase64Url(Compactar(texto) + BytesCrc(Crc32(texto)));
 }
 
 bool EsFragmentoDeLinea(std::string_view fragmento) {
@@ -46,10 +67,15 @@ LecturaLinea LeerFragmentoEnlaceLinea(std::string_view fragmento) {
                      "lo hizo una versión más nueva del programa (enlace versión " +
                          std::string(version) + "; esta lee hasta la versión " +
                          std::to_string(VersionEnlaceLinea) + "): ábralo con una versión al día");
-  const std::optional<std::string> compactado =
-      DecodificarBase64Url(fragmento.substr(punto + 1));
-  const std::optional<std::string> texto =
-      compactado ? Descompactar(*compactado, LargoMaximoArchivoLinea) : std::nullopt;
+  // The compacted text, then the CRC-32 of the text it makes, big-endian.
+  const std::optional<std::string> bytes = DecodificarBase64Url(fragmento.substr(punto + 1));
+  std::optional<std::string> texto;
+  if (bytes && bytes->size() >= 4) {
+    const std::string_view b = *bytes;
+    texto = Descompactar(b.substr(0, b.size() - 4), LargoMaximoArchivoLinea);
+    if (texto && BytesCrc(Crc32(*texto)) != b.substr(b.size() - 4))
+      texto.reset();
+  }
   if (!texto)
     return Rechazado(FalloArchivo::Danado,
                      "está dañado: le faltan letras o tiene otras; quizá se cortó al copiarlo");

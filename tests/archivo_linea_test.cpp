@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <initializer_list>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,56 +16,10 @@
 #include "tablas/Rugosidad.h"
 #include "tablas/TubosComerciales.h"
 #include "tablas/ViscosidadAgua.h"
+#include "tests/CamposLinea.h"
 
 namespace tramo {
 namespace {
-
-// The parts one after the other. Appended, not joined with operator+: GCC 12 at -O2 warns of a
-// memcpy out of bounds that cannot happen in "text" + std::string (GCC bug 105329; fixed in 13).
-std::string Juntar(std::initializer_list<std::string_view> partes) {
-  std::string junto;
-  for (const std::string_view parte : partes)
-    junto.append(parte);
-  return junto;
-}
-
-// Every field of a line as text, in order, so that two lines compare field by field and a
-// difference names its field.
-std::vector<std::string> Campos(const Linea& l) {
-  std::vector<std::string> c;
-  const auto Cita = [&c](std::string_view nombre, const std::optional<ValorDeTabla>& v) {
-    c.push_back(v ? Juntar({nombre, "=", v->Entrada, "|", v->Fuente})
-                  : Juntar({nombre, " sin cita"}));
-  };
-  c.push_back(Juntar({"nombre=", l.Nombre}));
-  c.push_back(Juntar({"fuente.tipo=", std::to_string(static_cast<int>(l.Fuente.Tipo))}));
-  c.push_back(Juntar({"fuente.cota=", l.Fuente.Cota}));
-  c.push_back(Juntar({"fuente.presion=", l.Fuente.Presion}));
-  c.push_back(Juntar({"unidad=", std::to_string(static_cast<int>(l.Unidad))}));
-  c.push_back(Juntar({"visc=", l.ViscCinem}));
-  Cita("agua", l.AguaDeTabla);
-  c.push_back(Juntar({"caudal=", l.CaudalFinal}));
-  for (std::size_t i = 0; i < l.Tramos.size(); ++i) {
-    const TramoLinea& t = l.Tramos[i];
-    const std::string n = Juntar({"tramo ", std::to_string(i + 1), "."});
-    for (const auto& [clave, valor] :
-         {std::pair{"nombre", &t.Nombre}, {"long", &t.Long}, {"diam", &t.DiamComerc},
-          {"rug", &t.CoefRugos}, {"km", &t.PerdMenores}, {"clase", &t.Clase},
-          {"cota", &t.CotaFinal}, {"extraccion", &t.Extraccion}})
-      c.push_back(Juntar({n, clave, "=", *valor}));
-    Cita(Juntar({n, "tubo"}), t.TuboDeTabla);
-    Cita(Juntar({n, "rugosidad"}), t.RugosidadDeTabla);
-    Cita(Juntar({n, "accesorios"}), t.AccesoriosDeTabla);
-  }
-  const LimitesLinea& m = l.Limites;
-  for (const auto& [clave, valor] :
-       {std::pair{"pmin", &m.PresionMinima}, {"pminfinal", &m.PresionMinimaFinal},
-        {"pmax", &m.PresionMaxima}, {"vmin", &m.VelocMinima}, {"vmax", &m.VelocMaxima},
-        {"norma", &m.Norma}})
-    c.push_back(Juntar({"limites.", clave, "=", *valor}));
-  c.push_back(Juntar({"limites.clase=", m.ClaseContraEstatica ? "si" : "no"}));
-  return c;
-}
 
 // A street main in kPa, water from the help's table, three sections with every field set and
 // texts a user may type: the comma, a quote, a backslash, a tab, a NUL, a line break, an emoji.
@@ -168,7 +119,7 @@ Linea Linea20(bool deTabla) {
 
 // The lengths aimed at (docs/archivo-linea.md): 2,000 characters for a line typed by hand, as
 // the calculator's own link keeps to; 4,000 where every value came from a help. Measured when
-// written: 1,316 and 3,375 from files of 4,938 and 23,048 bytes.
+// written: 1,322 and 3,380 from files of 4,938 and 23,048 bytes.
 TEST(EnlaceLinea, VeinteTramosCaben) {
   for (const auto& [deTabla, tope] : {std::pair{false, 2000u}, {true, 4000u}}) {
     const Linea linea = Linea20(deTabla);
@@ -265,6 +216,52 @@ TEST(ArchivoLinea, RechazaConSuMensaje) {
     EXPECT_FALSE(lectura.Leido());
     EXPECT_EQ(lectura.Fallo, caso.Fallo);
     EXPECT_EQ(lectura.Mensaje, caso.Mensaje);
+  }
+}
+
+}  // namespace
+}  // namespace tramo
+
+namespace tramo {
+namespace {
+
+TEST(EnlaceLinea, RechazaConSuMensaje) {
+  const std::string bueno = FragmentoEnlaceLinea(LineaCompleta());
+  const CasoRechazo casos[] = {
+      {"los datos del calculador", "txtLong=10&txtCaudal=1", FalloArchivo::Ajeno,
+       "El enlace no se abrió: no lleva una línea de este programa."},
+      {"cortado al copiarlo", bueno.substr(0, bueno.size() - 7), FalloArchivo::Danado,
+       "El enlace no se abrió: está dañado: le faltan letras o tiene otras; quizá se cortó al "
+       "copiarlo."},
+      {"con un signo que no es suyo", bueno + "%20", FalloArchivo::Danado,
+       "El enlace no se abrió: está dañado: le faltan letras o tiene otras; quizá se cortó al "
+       "copiarlo."},
+      {"sin versión", "linea=" + bueno.substr(8), FalloArchivo::Danado,
+       "El enlace no se abrió: está dañado: no dice su versión tras «linea=»; quizá se cortó al "
+       "copiarlo."},
+      {"de una versión más nueva", "linea=2." + bueno.substr(8), FalloArchivo::MasNuevo,
+       "El enlace no se abrió: lo hizo una versión más nueva del programa (enlace versión 2; esta "
+       "lee hasta la versión 1): ábralo con una versión al día."},
+      // "{}" carried as a line's link carries its file: one piece of two bytes as they are, and
+      // the text's CRC-32, 0xA3A6BF43, after it.
+      {"lleva otro JSON", "linea=1.AXt9o6a_Qw", FalloArchivo::Ajeno,
+       "El enlace no se abrió: no es una línea de este programa (no dice «format»)."},
+  };
+  for (const CasoRechazo& caso : casos) {
+    SCOPED_TRACE(caso.Nombre);
+    const LecturaLinea lectura = LeerFragmentoEnlaceLinea(caso.Texto);
+    EXPECT_FALSE(lectura.Leido());
+    EXPECT_EQ(lectura.Fallo, caso.Fallo);
+    EXPECT_EQ(lectura.Mensaje, caso.Mensaje);
+  }
+  // A letter changed anywhere is refused, by the compaction or by the sum of the text it made,
+  // even where the change falls inside a name and would still read as a line.
+  for (std::size_t i = 8; i < bueno.size(); ++i) {
+    std::string cambiado = bueno;
+    cambiado[i] = cambiado[i] == 'A' ? 'B' : 'A';
+    const LecturaLinea lectura = LeerFragmentoEnlaceLinea(cambiado);
+    EXPECT_FALSE(lectura.Leido()) << "letter " << i;
+    EXPECT_EQ(lectura.Fallo, FalloArchivo::Danado) << "letter " << i << ": " << lectura.Mensaje;
   }
 }
 
