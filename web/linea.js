@@ -153,7 +153,14 @@ window.VistaLinea = (() => {
     porId('lineaAbrir').addEventListener('click', () => porId('lineaArchivo').click());
     porId('lineaArchivo').addEventListener('change', Abrir);
     porId('lineaCopiar').addEventListener('click', Copiar);
-    porId('lineaImprimir').addEventListener('click', () => window.print());
+    porId('lineaImprimir').addEventListener('click', () => {
+      PonerHoja();
+      window.print();
+    });
+    // The browser's own Print (Ctrl+P) prints the same sheet, written anew.
+    window.addEventListener('beforeprint', () => {
+      if (!vista.hidden) PonerHoja();
+    });
     porId('lineaEnlace').addEventListener('click', Enlace);
     vista.addEventListener('input', AlTeclear);
     vista.addEventListener('change', AlTeclear);
@@ -357,7 +364,8 @@ window.VistaLinea = (() => {
 
   // The line computed again, every figure and sentence from the core, shown where it belongs.
   function Calcular() {
-    const c = nucleoListo.calcular(linea, marca, true);
+    const [ancho, alto] = TamanoDibujo();
+    const c = nucleoListo.calcular(linea, marca, true, ancho, alto);
     if (c.mensaje) {
       Nota(c.mensaje);
       return;
@@ -388,14 +396,10 @@ window.VistaLinea = (() => {
     porId('lineaAvisos').replaceChildren(...(c.avisos.length ?
         c.avisos.map((a) => Elemento('li', {class: 'aviso-linea', texto: a.texto})) :
         [Elemento('li', {texto: 'Ningún límite incumplido.'})]));
-    const dibujo = porId('lineaDibujo');
-    if (c.svg) {
-      dibujo.innerHTML = c.svg;
-      dibujo.hidden = false;
-    } else {
-      dibujo.replaceChildren();
-      dibujo.hidden = true;
-    }
+    // The drawing, read as the XML it is (never as HTML) and put in whole; its name says the
+    // lowest pressure and where, and the table is its text equivalent.
+    const svg = new DOMParser().parseFromString(c.svg, 'image/svg+xml').documentElement;
+    porId('lineaDibujo').replaceChildren(document.importNode(svg, true));
     // What a screen reader hears: the totals and how many warnings, once the typing pauses, so
     // that each keystroke does not interrupt it.
     clearTimeout(decirLuego);
@@ -405,6 +409,13 @@ window.VistaLinea = (() => {
                          c.avisos.length === 1 ? '1 aviso: ' + c.avisos[0].hablado :
                                                  `${c.avisos.length} avisos.`].filter(Boolean).join(' ');
     decirLuego = setTimeout(() => Decir(hablado), 700);
+  }
+
+  // The drawing at the width it has, in pixels, so that its type reads at its own size: wider
+  // than tall on a desk, nearer square on a phone.
+  function TamanoDibujo() {
+    const ancho = Math.max(300, Math.min(1200, porId('lineaDibujo').clientWidth - 8 || 720));
+    return [ancho, Math.round(ancho < 600 ? ancho * 0.8 : Math.min(ancho * 0.45, 440))];
   }
 
   // ---- Sections added and removed ----
@@ -493,11 +504,53 @@ window.VistaLinea = (() => {
     Reemplazar(leida, archivo.name, `Línea abierta de «${archivo.name}».`);
   }
 
+  function FechaHora() {
+    return new Date().toLocaleString(navigator.language, {
+      year: 'numeric', month: '2-digit', day: '2-digit', hour: '2-digit', minute: '2-digit'
+    });
+  }
+
+  // The record's table is read as XML and only its rows, cells and texts are copied onto the
+  // page, as the calculator's sheet is (registro.js): a typed name travels as text.
+  function Copia(nodo) {
+    if (nodo.nodeType === Node.TEXT_NODE) return document.createTextNode(nodo.data);
+    if (nodo.nodeType !== Node.ELEMENT_NODE || !['table', 'tr', 'th', 'td'].includes(nodo.localName)) {
+      return document.createTextNode('');
+    }
+    const copia = document.createElement(nodo.localName);
+    if (nodo.hasAttribute('colspan')) copia.colSpan = Number(nodo.getAttribute('colspan'));
+    copia.append(...[...nodo.childNodes].map(Copia));
+    return copia;
+  }
+
+  // The sheet that prints: the drawing, then the record's table, the line as it stands now.
+  function PonerHoja() {
+    const {html} = nucleoListo.registro(linea, marca, FechaHora());
+    let hoja = porId('hojaLinea');
+    if (!hoja) {
+      hoja = Elemento('section', {id: 'hojaLinea', class: 'hoja-linea', 'aria-hidden': 'true'});
+      document.body.append(hoja);
+    }
+    const svg = nucleoListo.calcular(linea, marca, false, 680, 340).svg;
+    hoja.replaceChildren(
+        document.importNode(new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement, true),
+        Copia(new DOMParser().parseFromString(html, 'application/xml').documentElement));
+  }
+
+  // Text and HTML (one row a section, for a spreadsheet) together; the text alone where the
+  // browser takes no HTML.
   async function Copiar() {
-    const {texto} = nucleoListo.archivo(linea);
+    const {texto, html} = nucleoListo.registro(linea, marca, FechaHora());
     try {
-      await navigator.clipboard.writeText(texto);
-      Nota('Línea copiada.');
+      if (window.ClipboardItem && navigator.clipboard.write) {
+        await navigator.clipboard.write([new ClipboardItem({
+          'text/plain': new Blob([texto], {type: 'text/plain'}),
+          'text/html': new Blob([html], {type: 'text/html'}),
+        })]);
+      } else {
+        await navigator.clipboard.writeText(texto);
+      }
+      Nota('Línea copiada: los datos, cada tramo y cada punto, los totales y el método.');
     } catch (error) {
       Nota('No se pudo copiar: el navegador no deja escribir en el portapapeles.');
     }

@@ -1885,6 +1885,16 @@ class Linea(PruebaLinea):
                 self.assertIn(esperadas[-1], self.Texto("lineaPresionFinal"))
                 self.assertIn(esperadas[-1], self.Texto("lineaPresionMasBaja"))
                 self.assertIn("l/s", self.Texto("lineaCapacidad"))
+                # The drawing above the totals, named by the lowest pressure and where it is.
+                dibujo = self.navegador.execute_script(
+                    "const s = document.querySelector('#lineaDibujo svg');"
+                    "return [s.getAttribute('role'), s.querySelector('title').textContent,"
+                    "        s.getBoundingClientRect().bottom <="
+                    "          document.getElementById('lineaPresionFinal').getBoundingClientRect().top,"
+                    "        s.getBoundingClientRect().width <= innerWidth]")
+                self.assertEqual(dibujo[0], "img")
+                self.assertIn(esperadas[-1], dibujo[1])
+                self.assertEqual(dibujo[2:], [True, True])
                 # Phone: each section a card (its row a grid, the headings hidden); desk: a table.
                 disposicion = self.navegador.execute_script(
                     "return [getComputedStyle(document.querySelector('tr[data-tramo]')).display,"
@@ -1956,6 +1966,13 @@ class LineaEnIngles(Linea):
 class LineaArchivo(PruebaLinea):
     """The line kept: a download opened again, a damaged file refused with the line kept, a
     changed line asked for before the page is left, and a link that carries it."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.navegador.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": cls.servidor.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
 
     def setUp(self):
         self.descargas = tempfile.mkdtemp(prefix="descargas-")
@@ -2032,6 +2049,45 @@ class LineaArchivo(PruebaLinea):
         self.EsperarVista()
         self.Esperar(lambda n: "enlace" in self.Texto("lineaNota").lower())
         self.assertEqual(self.Valor("tramo1-longitud"), "")
+
+    def test_copiar(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.Caja("lineaCopiar").click()
+        self.Esperar(lambda n: "copiada" in self.Texto("lineaNota"))
+        portapapeles = {tipo: self.navegador.execute_async_script(
+            "const listo = arguments[arguments.length - 1];"
+            "navigator.clipboard.read()"
+            "  .then(items => items[0].getType(arguments[0])).then(b => b.text())"
+            "  .then(listo, e => listo('error: ' + e));", tipo)
+            for tipo in ("text/plain", "text/html")}
+        for presion in LINEA_PRESIONES:
+            self.assertIn(ConMarca(presion, self.idioma), portapapeles["text/plain"])
+        # The HTML pastes into a spreadsheet one row a section: the name typed, in its cell.
+        self.assertRegex(portapapeles["text/html"], r"<td>Aducción</td>")
+
+    def test_imprimir(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.Esperar(lambda n: self.Presiones(3)[-1] != "")
+        # Chromium's own print, which writes the sheet anew first (beforeprint).
+        pdf = self.navegador.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})
+        os.makedirs(SALIDA, exist_ok=True)
+        ruta = os.path.join(SALIDA, f"linea-{self.idioma}.pdf")
+        with open(ruta, "wb") as f:
+            f.write(base64.b64decode(pdf["data"]))
+        info = Ejecutar("pdfinfo", ruta)
+        self.assertRegex(info, r"Pages:\s+1\n")
+        self.assertRegex(info, r"Page size:.*\(A4\)")
+        impreso = " ".join(Ejecutar("pdftotext", ruta, "-").split())
+        # The drawing's labels and the table: each point's pressure, the sections' names.
+        self.assertIn("Aducción", impreso)
+        for presion in LINEA_PRESIONES:
+            self.assertIn(ConMarca(presion, self.idioma), impreso)
+        # The sheet only: no button, no box of the view.
+        for boton in ("Guardar", "Añadir tramo", "Volver al tramo", "DATOS DEL TRAMO"):
+            self.assertNotIn(boton, impreso)
+        Ejecutar("pdftoppm", "-png", "-r", "60", "-singlefile", ruta, ruta[:-4])
 
     def test_volver_al_tramo(self):
         self.AbrirLinea()

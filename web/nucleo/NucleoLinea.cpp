@@ -6,8 +6,11 @@
 
 #include "linea/ArchivoLinea.h"
 #include "linea/CalculoLinea.h"
+#include "linea/DibujoLinea.h"
 #include "linea/EnlaceLinea.h"
 #include "linea/Linea.h"
+#include "linea/RegistroLinea.h"
+#include "linea/SvgDibujo.h"
 #include "linea/TextoLinea.h"
 
 // What the page's line asks of the core, in its own module (nucleo_linea.js), fetched when the
@@ -24,6 +27,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::string respuesta;
+
+constexpr const char* kPrograma = "Pérdidas en un tramo de tubería " PERDIDAS_VERSION;
 
 const char* Responder(const Json& j) {
   respuesta = j.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -128,9 +133,11 @@ Json DeLectura(const LecturaLinea& lectura) {
 
 extern "C" {
 
-// The line computed under `marca`: its sections, its points, its warnings and totals, and,
-// where `capacidad` is 1, the flow it can carry.
-const char* nucleo_linea_calcular(const char* lineaJson, const char* marca, int capacidad) {
+// The line computed under `marca`: its sections, its points, its warnings and totals, the
+// drawing as SVG of `ancho` × `alto` (the page's pixels, so that its type reads at its own size
+// on a phone and on a desk), and, where `capacidad` is 1, the flow it can carry.
+const char* nucleo_linea_calcular(const char* lineaJson, const char* marca, int capacidad,
+                                  double ancho, double alto) {
   using namespace tramo;
   const LecturaLinea lectura = LeerDeLaPagina(lineaJson);
   if (!lectura.Leido()) return Responder(Json{{"mensaje", lectura.Mensaje}});
@@ -148,7 +155,8 @@ const char* nucleo_linea_calcular(const char* lineaJson, const char* marca, int 
          {"avisos", std::move(avisos)},
          {"presionFinal", DeFrase(calculo.Totales.PresionFinalFrase)},
          {"presionMasBaja", DeFrase(calculo.Totales.PresionMasBajaFrase)},
-         {"capacidad", nullptr}};
+         {"capacidad", nullptr},
+         {"svg", DibujoSvg(DescribirDibujo(linea, calculo, marca), ancho, alto)}};
   if (capacidad != 0) {
     const CapacidadLinea c = CalcularCapacidad(linea, marca);
     j["capacidad"] = Json{{"estado", NombreEstado(c.Resultado)},
@@ -157,6 +165,20 @@ const char* nucleo_linea_calcular(const char* lineaJson, const char* marca, int 
                           {"hablado", c.Mensaje.Hablado}};
   }
   return Responder(j);
+}
+
+// The record to copy and print: {texto, html}, the line computed under `marca` with the flow it
+// can carry; `fechaHora` as the page's language writes it.
+const char* nucleo_linea_registro(const char* lineaJson, const char* marca, const char* fechaHora) {
+  using namespace tramo;
+  const LecturaLinea lectura = LeerDeLaPagina(lineaJson);
+  if (!lectura.Leido()) return Responder(Json{{"mensaje", lectura.Mensaje}});
+  const Linea& linea = *lectura.Leida;
+  const CalculoLinea calculo = CalcularLinea(linea, marca);
+  const CapacidadLinea capacidad = CalcularCapacidad(linea, marca);
+  const RegistroLinea registro =
+      RedactarRegistroLinea(linea, calculo, &capacidad, {fechaHora, kPrograma, marca});
+  return Responder(Json{{"texto", registro.Texto}, {"html", registro.Html}, {"mensaje", ""}});
 }
 
 // A new line, as the core starts one: the default water and one empty section.

@@ -3,7 +3,7 @@
 //
 //   const n = await CargarNucleoLinea();
 //   n.nueva()                      → the line's JSON object (the file's form): one empty section
-//   n.calcular(linea, marca, capacidad)
+//   n.calcular(linea, marca, capacidad, ancho = 720, alto = 400)
 //     → { mensaje: "",               // or why the line handed in could not be read
 //         tramos: [{numero, nombre, caudal, v, a, hf, hm, ht,
 //                   fallo: null | {texto, hablado, cajas: ["diametro", …]}}],
@@ -11,7 +11,9 @@
 //                   presionKPa, estatica, bajoAtmosfera}],
 //         avisos: [{tipo, enTramo, numero, texto, hablado}],
 //         presionFinal: {texto, hablado}, presionMasBaja: {texto, hablado},
-//         capacidad: null | {estado, caudal, texto, hablado} }
+//         capacidad: null | {estado, caudal, texto, hablado},
+//         svg }            // the head line drawn, one <svg role="img"> of ancho × alto px
+//   n.registro(linea, marca, fechaHora) → {texto, html, mensaje}: the record to copy and print
 //   n.cte(linea, aparato, material) → {linea, mensaje}: the building code's limits put in
 //   n.archivo(linea)               → {texto, mensaje}: the file a download writes
 //   n.abrir(texto, nombreArchivo)  → {linea, mensaje}: a file read, or refused naming it
@@ -37,9 +39,13 @@ const aJson = (linea) => JSON.stringify(linea);
 
 Module["nueva"] = () => deJson(_nucleo_linea_nueva());
 
-Module["calcular"] = (linea, marca, capacidad) =>
+Module["calcular"] = (linea, marca, capacidad, ancho = 720, alto = 400) =>
   conTextoC(aJson(linea), (l) => conTextoC(String(marca), (m) =>
-    deJson(_nucleo_linea_calcular(l, m, capacidad ? 1 : 0))));
+    deJson(_nucleo_linea_calcular(l, m, capacidad ? 1 : 0, Number(ancho), Number(alto)))));
+
+Module["registro"] = (linea, marca, fechaHora) =>
+  conTextoC(aJson(linea), (l) => conTextoC(String(marca), (m) =>
+    conTextoC(String(fechaHora), (f) => deJson(_nucleo_linea_registro(l, m, f)))));
 
 Module["cte"] = (linea, aparato, material) =>
   conTextoC(aJson(linea), (l) => deJson(_nucleo_linea_cte(l, aparato, material)));

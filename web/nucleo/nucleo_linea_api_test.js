@@ -36,7 +36,21 @@ test("calcular: every point's pressure and every section's flow, under either ma
     assert.ok(c.tramos.every((t) => t.fallo === null && t.ht !== ""));
     assert.equal(c.capacidad, null);
     assert.match(c.presionFinal.texto, new RegExp(presiones[3]));
+    // The drawing, its name saying the lowest pressure, each label with the mark given.
+    assert.match(c.svg, /^<svg[^>]* role="img"/);
+    assert.match(c.svg, new RegExp("<title>[^<]*" + presiones[3]));
   }
+});
+
+test("registro: the text and the HTML, one row per section, the date handed in", async () => {
+  const n = await CargarNucleoLinea();
+  const { texto, html, mensaje } = n.registro(LineaTrabajada(n), ",", "13/12/2026, 21:40");
+  assert.equal(mensaje, "");
+  assert.match(texto, /13\/12\/2026, 21:40/);
+  assert.match(texto, /Pérdidas en un tramo de tubería \d+\.\d+\.\d+/);
+  assert.match(texto, /24,53/);
+  assert.match(html, /^<table/);
+  assert.match(html, /Aducción/);
 });
 
 test("calcular: a failed section names its boxes, the others keep their figures", async () => {
