@@ -1,6 +1,4 @@
 #include <nlohmann/json.hpp>
-
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,31 +40,50 @@ Json DeFrase(const Frase& frase) {
 // The names the page's cards and rows give their boxes (and the file its keys).
 std::string_view NombreCaja(CajaLinea caja) {
   switch (caja) {
-    case CajaLinea::ViscCinem: return "viscosidad";
-    case CajaLinea::CaudalFinal: return "caudal_final";
-    case CajaLinea::FuenteCota: return "cota";
-    case CajaLinea::FuentePresion: return "presion";
-    case CajaLinea::Long: return "longitud";
-    case CajaLinea::DiamComerc: return "diametro";
-    case CajaLinea::CoefRugos: return "rugosidad";
-    case CajaLinea::PerdMenores: return "km";
-    case CajaLinea::Clase: return "clase";
-    case CajaLinea::CotaFinal: return "cota_final";
-    case CajaLinea::Extraccion: return "extraccion";
+    case CajaLinea::ViscCinem:
+      return "viscosidad";
+    case CajaLinea::CaudalFinal:
+      return "caudal_final";
+    case CajaLinea::FuenteCota:
+      return "cota";
+    case CajaLinea::FuentePresion:
+      return "presion";
+    case CajaLinea::Long:
+      return "longitud";
+    case CajaLinea::DiamComerc:
+      return "diametro";
+    case CajaLinea::CoefRugos:
+      return "rugosidad";
+    case CajaLinea::PerdMenores:
+      return "km";
+    case CajaLinea::Clase:
+      return "clase";
+    case CajaLinea::CotaFinal:
+      return "cota_final";
+    case CajaLinea::Extraccion:
+      return "extraccion";
   }
   return "";
 }
 
 std::string_view NombreAviso(TipoAviso tipo) {
   switch (tipo) {
-    case TipoAviso::FalloTramo: return "fallo_tramo";
-    case TipoAviso::BajoAtmosfera: return "bajo_atmosfera";
-    case TipoAviso::PresionMinima: return "presion_minima";
-    case TipoAviso::PresionMinimaFinal: return "presion_minima_final";
-    case TipoAviso::PresionMaxima: return "presion_maxima";
-    case TipoAviso::VelocMinima: return "velocidad_minima";
-    case TipoAviso::VelocMaxima: return "velocidad_maxima";
-    case TipoAviso::ClaseInsuficiente: return "clase";
+    case TipoAviso::FalloTramo:
+      return "fallo_tramo";
+    case TipoAviso::BajoAtmosfera:
+      return "bajo_atmosfera";
+    case TipoAviso::PresionMinima:
+      return "presion_minima";
+    case TipoAviso::PresionMinimaFinal:
+      return "presion_minima_final";
+    case TipoAviso::PresionMaxima:
+      return "presion_maxima";
+    case TipoAviso::VelocMinima:
+      return "velocidad_minima";
+    case TipoAviso::VelocMaxima:
+      return "velocidad_maxima";
+    case TipoAviso::ClaseInsuficiente:
+      return "clase";
   }
   return "";
 }
@@ -81,12 +98,13 @@ Json DeAviso(const AvisoLinea& aviso) {
 
 Json DeTramo(const TramoCalculado& t) {
   const ResultadosMostrados& m = t.Calculo.Mostrados;
-  Json j{{"numero", t.Numero},     {"nombre", t.Nombre},     {"caudal", t.CaudalMostrado},
-         {"v", m.Veloc},           {"a", m.AreaTubo},        {"hf", m.PerdFricc},
-         {"hm", m.PerdMenores},    {"ht", m.PerdTotal},      {"fallo", nullptr}};
+  Json j{{"numero", t.Numero},  {"nombre", t.Nombre}, {"caudal", t.CaudalMostrado},
+         {"v", m.Veloc},        {"a", m.AreaTubo},    {"hf", m.PerdFricc},
+         {"hm", m.PerdMenores}, {"ht", m.PerdTotal},  {"fallo", nullptr}};
   if (t.Fallo) {
     Json cajas = Json::array();
-    for (CajaLinea caja : t.Fallo->Cajas) cajas.push_back(NombreCaja(caja));
+    for (CajaLinea caja : t.Fallo->Cajas)
+      cajas.push_back(NombreCaja(caja));
     j["fallo"] = Json{{"texto", t.Fallo->Informe.Texto},
                       {"hablado", t.Fallo->Informe.Hablado},
                       {"cajas", std::move(cajas)}};
@@ -110,9 +128,12 @@ Json DePunto(const PuntoCalculado& p) {
 
 std::string_view NombreEstado(CapacidadLinea::Estado estado) {
   switch (estado) {
-    case CapacidadLinea::Estado::Cumple: return "cumple";
-    case CapacidadLinea::Estado::NiUnHilo: return "ni_un_hilo";
-    case CapacidadLinea::Estado::SinTope: return "sin_tope";
+    case CapacidadLinea::Estado::Cumple:
+      return "cumple";
+    case CapacidadLinea::Estado::NiUnHilo:
+      return "ni_un_hilo";
+    case CapacidadLinea::Estado::SinTope:
+      return "sin_tope";
   }
   return "";
 }
@@ -124,7 +145,8 @@ LecturaLinea LeerDeLaPagina(const char* lineaJson) {
 }
 
 Json DeLectura(const LecturaLinea& lectura) {
-  if (!lectura.Leido()) return Json{{"linea", nullptr}, {"mensaje", lectura.Mensaje}};
+  if (!lectura.Leido())
+    return Json{{"linea", nullptr}, {"mensaje", lectura.Mensaje}};
   return Json{{"linea", Json::parse(TextoJsonLinea(*lectura.Leida, -1))}, {"mensaje", ""}};
 }
 
@@ -140,15 +162,19 @@ const char* nucleo_linea_calcular(const char* lineaJson, const char* marca, int 
                                   double ancho, double alto) {
   using namespace tramo;
   const LecturaLinea lectura = LeerDeLaPagina(lineaJson);
-  if (!lectura.Leido()) return Responder(Json{{"mensaje", lectura.Mensaje}});
+  if (!lectura.Leido())
+    return Responder(Json{{"mensaje", lectura.Mensaje}});
   const Linea& linea = *lectura.Leida;
   const CalculoLinea calculo = CalcularLinea(linea, marca);
   Json tramos = Json::array();
-  for (const TramoCalculado& t : calculo.Tramos) tramos.push_back(DeTramo(t));
+  for (const TramoCalculado& t : calculo.Tramos)
+    tramos.push_back(DeTramo(t));
   Json puntos = Json::array();
-  for (const PuntoCalculado& p : calculo.Puntos) puntos.push_back(DePunto(p));
+  for (const PuntoCalculado& p : calculo.Puntos)
+    puntos.push_back(DePunto(p));
   Json avisos = Json::array();
-  for (const AvisoLinea& a : calculo.Avisos) avisos.push_back(DeAviso(a));
+  for (const AvisoLinea& a : calculo.Avisos)
+    avisos.push_back(DeAviso(a));
   Json j{{"mensaje", ""},
          {"tramos", std::move(tramos)},
          {"puntos", std::move(puntos)},
@@ -172,7 +198,8 @@ const char* nucleo_linea_calcular(const char* lineaJson, const char* marca, int 
 const char* nucleo_linea_registro(const char* lineaJson, const char* marca, const char* fechaHora) {
   using namespace tramo;
   const LecturaLinea lectura = LeerDeLaPagina(lineaJson);
-  if (!lectura.Leido()) return Responder(Json{{"mensaje", lectura.Mensaje}});
+  if (!lectura.Leido())
+    return Responder(Json{{"mensaje", lectura.Mensaje}});
   const Linea& linea = *lectura.Leida;
   const CalculoLinea calculo = CalcularLinea(linea, marca);
   const CapacidadLinea capacidad = CalcularCapacidad(linea, marca);
@@ -195,10 +222,9 @@ const char* nucleo_linea_cte(const char* lineaJson, int aparato, int material) {
   LecturaLinea lectura = LeerDeLaPagina(lineaJson);
   if (lectura.Leido()) {
     Linea& linea = *lectura.Leida;
-    linea.Limites = LimitesCte(aparato == 0 ? AparatoCte::GrifoComun : AparatoCte::FluxorOCalentador,
-                               material == 0 ? MaterialCte::Metalico
-                                             : MaterialCte::TermoplasticoOMulticapa,
-                               linea.Unidad);
+    linea.Limites = LimitesCte(
+        aparato == 0 ? AparatoCte::GrifoComun : AparatoCte::FluxorOCalentador,
+        material == 0 ? MaterialCte::Metalico : MaterialCte::TermoplasticoOMulticapa, linea.Unidad);
   }
   return Responder(DeLectura(lectura));
 }
@@ -207,7 +233,8 @@ const char* nucleo_linea_cte(const char* lineaJson, int aparato, int material) {
 const char* nucleo_linea_archivo(const char* lineaJson) {
   using namespace tramo;
   const LecturaLinea lectura = LeerDeLaPagina(lineaJson);
-  if (!lectura.Leido()) return Responder(Json{{"mensaje", lectura.Mensaje}});
+  if (!lectura.Leido())
+    return Responder(Json{{"mensaje", lectura.Mensaje}});
   return Responder(Json{{"texto", EscribirArchivoLinea(*lectura.Leida)}, {"mensaje", ""}});
 }
 
@@ -220,7 +247,8 @@ const char* nucleo_linea_abrir(const char* texto, const char* nombreArchivo) {
 const char* nucleo_linea_fragmento(const char* lineaJson) {
   using namespace tramo;
   const LecturaLinea lectura = LeerDeLaPagina(lineaJson);
-  if (!lectura.Leido()) return Responder(Json{{"mensaje", lectura.Mensaje}});
+  if (!lectura.Leido())
+    return Responder(Json{{"mensaje", lectura.Mensaje}});
   return Responder(Json{{"fragmento", FragmentoEnlaceLinea(*lectura.Leida)}, {"mensaje", ""}});
 }
 
