@@ -1,11 +1,11 @@
 // CALCULAR on arbitrary typed data. The input is the six data boxes in window order (viscosity,
 // roughness, Km, length, flow, diameter) separated by '|'; missing boxes are empty, and
 // anything after the sixth separator stays in the diameter box. Each input is calculated with
-// the point and with the comma as the decimal mark. Whatever was typed, CALCULAR either writes
-// all five results or raises FalloAritmetico of a known kind, leaving no stale result; and a
-// shown result is always a number rounded to hundredths, never "inf" or "nan". The record of
-// the same press (orden/RegistroCalculo.h) keeps each datum on its line, and nothing typed
-// becomes markup in its HTML.
+// the point and with the comma as the decimal mark. Whatever was typed, CALCULAR either shows
+// all five results or returns a failure of a known kind with the results after it empty, and
+// throws nothing; and a shown result is always a number rounded to hundredths, never "inf" or
+// "nan". The record of the same press (orden/RegistroCalculo.h) keeps each datum on its line, and
+// nothing typed becomes markup in its HTML.
 
 #include <algorithm>
 #include <array>
@@ -21,7 +21,7 @@
 
 #include "core/FalloAritmetico.h"
 #include "fuzz/Visible.h"
-#include "orden/OrdenCalcular.h"
+#include "orden/CalculoTramo.h"
 #include "orden/RegistroCalculo.h"
 
 namespace {
@@ -29,18 +29,6 @@ namespace {
 constexpr char Separador = '|';
 constexpr std::size_t Datos = 6;
 constexpr std::size_t Resultados = 5;
-
-// Text that CALCULAR must replace or empty on every press.
-constexpr std::string_view Anterior = "resultado anterior";
-
-class CajaMemoria : public tramo::CajaTexto {
- public:
-  std::string Texto() const override { return texto_; }
-  void PonerTexto(const std::string& texto) override { texto_ = texto; }
-
- private:
-  std::string texto_;
-};
 
 [[noreturn]] void Hallazgo(const std::array<std::string, Datos>& datos, std::string_view marca,
                            const std::string& que) {
@@ -120,21 +108,18 @@ std::optional<std::string> FaltaEnTexto(std::string_view t, std::string_view mar
 }
 
 void Calcular(const std::array<std::string, Datos>& datos, std::string_view marca) {
-  std::array<CajaMemoria, Datos> entrada;
-  for (std::size_t i = 0; i < Datos; ++i)
-    entrada[i].PonerTexto(datos[i]);
-  std::array<CajaMemoria, Resultados> salida;
-  for (CajaMemoria& caja : salida)
-    caja.PonerTexto(std::string(Anterior));
-
-  const tramo::CajasTramo cajas{entrada[0], entrada[1], entrada[2], entrada[3],
-                                entrada[4], entrada[5], salida[0],  salida[1],
-                                salida[2],  salida[3],  salida[4]};
-  bool fallo = false;
+  const tramo::TextosTramo textos{datos[0], datos[1], datos[2], datos[3], datos[4], datos[5]};
+  tramo::CalculoTramo calculo;
   try {
-    tramo::EjecutarCalcular(cajas, marca);
-  } catch (const tramo::FalloAritmetico& e) {
-    switch (e.Tipo()) {
+    calculo = tramo::CalcularTramo(textos, marca);
+  } catch (const std::exception& e) {
+    Hallazgo(datos, marca, std::string("threw ") + e.what());
+  } catch (...) {
+    Hallazgo(datos, marca, "threw something that is not an exception");
+  }
+  const bool fallo = calculo.Fallo.has_value();
+  if (fallo) {
+    switch (calculo.Fallo->Tipo()) {
       case tramo::TipoFallo::DivisionPorCero:
       case tramo::TipoFallo::Desbordamiento:
       case tramo::TipoFallo::RaizNegativa:
@@ -143,22 +128,19 @@ void Calcular(const std::array<std::string, Datos>& datos, std::string_view marc
         break;
       default:
         Hallazgo(datos, marca,
-                 "FalloAritmetico of unknown kind " + std::to_string(static_cast<int>(e.Tipo())));
+                 "FalloAritmetico of unknown kind " +
+                     std::to_string(static_cast<int>(calculo.Fallo->Tipo())));
     }
-    fallo = true;
-  } catch (const std::exception& e) {
-    Hallazgo(datos, marca, std::string("threw ") + e.what());
-  } catch (...) {
-    Hallazgo(datos, marca, "threw something that is not an exception");
   }
 
-  // Written boxes come first, in window order; after a failure the rest are empty.
+  // Shown results come first, in window order; after a failure the rest are empty.
+  const tramo::ResultadosMostrados& m = calculo.Mostrados;
+  const std::array<const std::string*, Resultados> mostrados{&m.Veloc, &m.AreaTubo, &m.PerdFricc,
+                                                             &m.PerdMenores, &m.PerdTotal};
   bool vacia = false;
   for (std::size_t i = 0; i < Resultados; ++i) {
-    const std::string texto = salida[i].Texto();
+    const std::string& texto = *mostrados[i];
     const std::string caja = "result box " + std::to_string(i + 1);
-    if (texto == Anterior)
-      Hallazgo(datos, marca, caja + " keeps the text of an earlier press");
     if (texto.empty()) {
       if (!fallo)
         Hallazgo(datos, marca, caja + " is empty after a calculation without failure");
@@ -170,6 +152,8 @@ void Calcular(const std::array<std::string, Datos>& datos, std::string_view marc
     if (const auto falta = FaltaEnTexto(texto, marca))
       Hallazgo(datos, marca, caja + " shows \"" + texto + "\": " + *falta);
   }
+  if (fallo && !vacia)
+    Hallazgo(datos, marca, "every result is shown beside a failure");
 }
 
 // The record of the press: every '<' of its HTML opens or closes one of the table's own tags,

@@ -6,6 +6,7 @@
 #include "core/Perdidas.h"
 #include "linea/FrasesLinea.h"
 #include "linea/LineaLeida.h"
+#include "orden/TextoNumero.h"
 
 namespace tramo {
 
@@ -148,16 +149,28 @@ CalculoLinea CalcularLineaLeida(const LineaLeida& linea, const CaudalFinal& fina
     TextosPunto& t = punto.Mostrados;
     t.Distancia = Cifra(punto.Distancia, marca);
     t.Cota = Cifra(punto.Cota, marca);
+    // The line's unit is one of the two shown beside it, or bar.
+    const auto enLaUnidad = [&](double metrosAgua, const std::string& mca, const std::string& kpa) {
+      switch (linea.Unidad) {
+        case UnidadPresion::MetrosAgua:
+          return mca;
+        case UnidadPresion::Kilopascales:
+          return kpa;
+        case UnidadPresion::Bares:
+          break;
+      }
+      return Cifra(EnUnidad(metrosAgua, linea.Unidad), marca);
+    };
     if (punto.Presion.has_value()) {
       t.Piezometrica = Cifra(*punto.Piezometrica, marca);
-      t.Presion = Cifra(EnUnidad(*punto.Presion, linea.Unidad), marca);
       t.PresionMca = Cifra(*punto.Presion, marca);
       t.PresionKPa = Cifra(MetrosAguaAKilopascales(*punto.Presion), marca);
+      t.Presion = enLaUnidad(*punto.Presion, t.PresionMca, t.PresionKPa);
       punto.BajoAtmosfera = EnCentesimas(EnUnidad(*punto.Presion, linea.Unidad)) < 0;
     }
-    t.Estatica = Cifra(EnUnidad(punto.Estatica, linea.Unidad), marca);
     t.EstaticaMca = Cifra(punto.Estatica, marca);
     t.EstaticaKPa = Cifra(MetrosAguaAKilopascales(punto.Estatica), marca);
+    t.Estatica = enLaUnidad(punto.Estatica, t.EstaticaMca, t.EstaticaKPa);
   }
 
   // Along the line: each section, then the point where it ends.
@@ -202,9 +215,12 @@ std::optional<AvisoLinea> PrimerLimiteQueEndurece(const LineaLeida& linea,
   double carga = linea.Fuente.Carga;
   std::string caudal;
   for (std::size_t i = 0; i < linea.Tramos.size(); ++i) {
-    // CALCULAR's reading and arithmetic, as CalcularTramo does them, without showing.
+    // CALCULAR's reading and arithmetic, as CalcularTramo does them, without showing: the
+    // texts that do not change with the flow were read once.
     const TextosTramo textos = TextosDelTramo(linea, i, final, caudal);
-    const DatosTramo datos = ConvertirTramo(LeerTramo(textos, linea.Marca));
+    LecturasTramo leidas = linea.Tramos[i].Leidas;
+    leidas.Caudal = LeerNumero(caudal, linea.Marca);
+    const DatosTramo datos = ConvertirTramo(leidas);
     ResultadosTramo r;
     try {
       CalcularFlujo(datos, r);

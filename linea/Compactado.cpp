@@ -56,7 +56,8 @@ std::string Compactar(std::string_view texto) {
     std::size_t mejorDistancia = 0;
     if (i + CopiaMinima <= texto.size()) {
       std::ptrdiff_t j = ultima[Hash(texto, i)];
-      for (int intento = 0; j >= 0 && intento < Intentos; ++intento, j = anterior[static_cast<std::size_t>(j)]) {
+      for (int intento = 0; j >= 0 && intento < Intentos;
+           ++intento, j = anterior[static_cast<std::size_t>(j)]) {
         const auto desde = static_cast<std::size_t>(j);
         if (i - desde > DistanciaMaxima)
           break;

@@ -5,7 +5,8 @@
 #include <limits>
 #include <utility>
 
-#include "orden/TextoNumero.h"
+#include "linea/LineaLeida.h"
+#include "linea/Presion.h"
 
 namespace tramo {
 
@@ -14,40 +15,6 @@ namespace {
 // Enough ticks to read a height to a metre or two on a screen, few enough for a phone.
 constexpr int MarcasX = 8;
 constexpr int MarcasY = 7;
-
-// The pressure units' symbols and metres of water, conventional (9.80665 kPa), as the line's
-// figures are computed with.
-std::string_view Simbolo(UnidadPresion unidad) {
-  switch (unidad) {
-    case UnidadPresion::Kilopascales:
-      return "kPa";
-    case UnidadPresion::Bares:
-      return "bar";
-    case UnidadPresion::MetrosAgua:
-      break;
-  }
-  return "m c.a.";
-}
-
-double AMetrosAgua(double valor, UnidadPresion unidad) {
-  switch (unidad) {
-    case UnidadPresion::Kilopascales:
-      return valor / 9.80665;
-    case UnidadPresion::Bares:
-      return valor * 100 / 9.80665;
-    case UnidadPresion::MetrosAgua:
-      break;
-  }
-  return valor;
-}
-
-// A limit typed, in metres of water; none where its box is blank.
-std::optional<double> Limite(const std::string& texto, UnidadPresion unidad,
-                             std::string_view marca) {
-  if (texto.find_first_not_of(" \t") == std::string::npos)
-    return std::nullopt;
-  return AMetrosAgua(LeerNumero(texto, marca), unidad);
-}
 
 // What a warning says beside its point or section, in a word or two.
 std::string_view Breve(TipoAviso tipo) {
@@ -120,10 +87,14 @@ DibujoLinea DescribirDibujo(const Linea& linea, const CalculoLinea& calculo,
 
   // The least pressure that applies at each point fed by the line (from 1): the one at every
   // point, and at the end the greater of it and the one at the end.
-  const LimitesLinea& limites = linea.Limites;
-  const std::optional<double> enCada = Limite(limites.PresionMinima, linea.Unidad, marcaDecimal);
-  const std::optional<double> enFinal =
-      Limite(limites.PresionMinimaFinal, linea.Unidad, marcaDecimal);
+  const LimitesLeidos limites = LeerLinea(linea, marcaDecimal).Limites;
+  const auto EnMetros = [&linea](const std::optional<double>& presion) -> std::optional<double> {
+    if (!presion)
+      return std::nullopt;
+    return AMetrosAgua(*presion, linea.Unidad);
+  };
+  const std::optional<double> enCada = EnMetros(limites.PresionMinima);
+  const std::optional<double> enFinal = EnMetros(limites.PresionMinimaFinal);
   if (puntos.size() > 1 && (enCada || enFinal)) {
     minima.Piezas.emplace_back();
     for (std::size_t i = enCada ? 1 : puntos.size() - 1; i < puntos.size(); ++i) {
@@ -155,16 +126,15 @@ DibujoLinea DescribirDibujo(const Linea& linea, const CalculoLinea& calculo,
   d.EjeX = EscalaRedonda(0, xMaximo, MarcasX, marcaDecimal);
   d.EjeY = EscalaRedonda(yMinimo, yMaximo, MarcasY, marcaDecimal);
 
-  const std::string_view unidad = Simbolo(linea.Unidad);
+  const std::string_view unidad = NombreDe(linea.Unidad).Simbolo;
   for (const PuntoCalculado& p : puntos) {
     PuntoDibujo punto;
     punto.Numero = p.Numero;
     punto.EnTubo = {p.Distancia, p.Cota};
     punto.YPiezometrica = p.Piezometrica;
     punto.Rotulo = p.Nombre + ": " +
-                   (p.Mostrados.Presion.empty()
-                        ? std::string("sin calcular")
-                        : p.Mostrados.Presion + " " + std::string(unidad));
+                   (p.Mostrados.Presion.empty() ? std::string("sin calcular")
+                                                : p.Mostrados.Presion + " " + std::string(unidad));
     std::string breves;
     for (const AvisoLinea& aviso : calculo.Avisos) {
       if (aviso.EnTramo || aviso.Numero != p.Numero)
@@ -193,7 +163,8 @@ DibujoLinea DescribirDibujo(const Linea& linea, const CalculoLinea& calculo,
   if (!linea.Nombre.empty())
     d.Nombre += " de «" + linea.Nombre + "»";
   const std::string& masBaja = calculo.Totales.PresionMasBajaFrase.Texto;
-  d.Nombre += ". " + (masBaja.empty() ? std::string("Ningún punto con presión calculada") : masBaja);
+  d.Nombre +=
+      ". " + (masBaja.empty() ? std::string("Ningún punto con presión calculada") : masBaja);
   return d;
 }
 

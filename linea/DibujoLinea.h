@@ -45,11 +45,11 @@ struct TrazoDibujo {
 // One point of the line (0 the source), where the pipe is.
 struct PuntoDibujo {
   std::size_t Numero = 0;
-  PuntoXY EnTubo;                          // at its height
-  std::optional<double> YPiezometrica;     // its head, where it has one
-  std::string Rotulo;                      // "Punto 3: 8,5 m c.a.", and "(bajo la mínima)"
-  bool FueraDeLimite = false;              // for colour; the words are in Rotulo and Avisos
-  std::vector<std::string> Avisos;         // each warning on this point, in full
+  PuntoXY EnTubo;                       // at its height
+  std::optional<double> YPiezometrica;  // its head, where it has one
+  std::string Rotulo;                   // "Punto 3: 8,5 m c.a.", and "(bajo la mínima)"
+  bool FueraDeLimite = false;           // for colour; the words are in Rotulo and Avisos
+  std::vector<std::string> Avisos;      // each warning on this point, in full
 };
 
 // One section along the pipe, for colour where it breaks a limit or failed.
@@ -65,10 +65,10 @@ struct DibujoLinea {
   // The drawing's accessible name: what it is and the lowest pressure, and where; the table
   // beside it is its text equivalent.
   std::string Nombre;
-  Escala EjeX;  // [m] along the line
-  Escala EjeY;  // [m] height
-  std::string TituloX;  // "Distancia desde el origen [m]"
-  std::string TituloY;  // "Cota [m]"
+  Escala EjeX;                      // [m] along the line
+  Escala EjeY;                      // [m] height
+  std::string TituloX;              // "Distancia desde el origen [m]"
+  std::string TituloY;              // "Cota [m]"
   std::vector<TrazoDibujo> Trazos;  // in the order they are painted
   std::vector<TramoDibujo> Tramos;
   std::vector<PuntoDibujo> Puntos;

@@ -7,8 +7,9 @@
 
 // A link that carries the line in its fragment, so that whoever opens it sees the same line:
 // "linea=1." and the line's file, minified and compacted (linea/Compactado.h), followed by the
-// file's CRC-32 so that a letter changed on the way is found, all in the letters of base64url. The version after "linea=" is the fragment's encoding; the file inside carries
-// its own. docs/archivo-linea.md gives the lengths a line of 20 sections makes.
+// file's CRC-32 so that a letter changed on the way is found, all in the letters of base64url.
+// The version after "linea=" is the fragment's encoding; the file inside carries its own.
+// docs/archivo-linea.md gives the lengths a line of 20 sections makes.
 
 namespace tramo {
 

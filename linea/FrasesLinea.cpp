@@ -1,5 +1,6 @@
 #include "linea/FrasesLinea.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -35,7 +36,30 @@ double EnCentesimas(double valor) {
 }
 
 std::string Cifra(double valor, std::string_view marcaDecimal) {
-  return MostrarNumero(EnCentesimas(valor), marcaDecimal);
+  // The page's number text writes the shortest digits of any double by exact decimal
+  // arithmetic, some ten microseconds in WebAssembly, and a line shows ten figures a point.
+  // A figure rounded to hundredths is k/100 for a whole k; below 10^15 in magnitude, that
+  // decimal has at most 15 significant digits, so no shorter one reads as the same double,
+  // and it is the very text MostrarNumero writes for it: k's digits, with the mark before the
+  // last two and the zeros at the end left off.
+  const double centesimas = std::floor(valor * 100 + 0.5);
+  if (!(std::fabs(centesimas) < 1e15))
+    return MostrarNumero(EnCentesimas(valor), marcaDecimal);
+  const auto k = static_cast<long long>(centesimas);
+  if (k == 0)
+    return "0";
+  const unsigned long long magnitud =
+      k < 0 ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+  std::string texto = k < 0 ? "-" : "";
+  texto.append(std::to_string(magnitud / 100));
+  const unsigned long long resto = magnitud % 100;
+  if (resto != 0) {
+    texto.append(marcaDecimal);
+    texto.push_back(static_cast<char>('0' + resto / 10));
+    if (resto % 10 != 0)
+      texto.push_back(static_cast<char>('0' + resto % 10));
+  }
+  return texto;
 }
 
 Frase FrasePresion(TipoAviso tipo, std::string_view punto, double presion, double limite,

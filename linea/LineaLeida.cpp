@@ -52,9 +52,10 @@ LineaLeida LeerLinea(const Linea& linea, std::string_view marcaDecimal) {
     t.Nombre = NombreTramo(i + 1, tramo.Nombre);
     t.Textos = {linea.ViscCinem, tramo.CoefRugos, tramo.PerdMenores,
                 tramo.Long,      std::string(),   tramo.DiamComerc};
+    t.Leidas = LeerTramo(t.Textos, marcaDecimal);
     extracciones.Sumar(tramo.Extraccion, marcaDecimal);
     t.Extracciones = extracciones;
-    t.Long = LeerNumero(tramo.Long, marcaDecimal);
+    t.Long = t.Leidas.Long;
     t.CotaFinal = LeerNumero(tramo.CotaFinal, marcaDecimal);
     t.Clase = LeerLimite(tramo.Clase, marcaDecimal);
   }

@@ -29,6 +29,7 @@ struct LimitesLeidos {
 struct TramoLeido {
   std::string Nombre;           // "Tramo 2 (Acometida)"
   TextosTramo Textos;           // all but the flow, which depends on the end flow
+  LecturasTramo Leidas;         // those texts read, as CALCULAR reads them
   SumaCaudales Extracciones;    // drawn off at its end point and at every point after it
   double Long = 0;              // [m]
   double CotaFinal = 0;         // [m]

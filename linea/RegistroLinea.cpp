@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/Constantes.h"
+#include "linea/Presion.h"
 #include "orden/AvisoLectura.h"
 #include "orden/TextoNumero.h"
 #include "orden/TextoSeguro.h"
@@ -37,22 +39,10 @@ using Celdas = std::vector<std::string>;
 // Where the data of a section end and its results begin.
 constexpr std::size_t PrimerResultado = 7;
 constexpr Columna ColumnasTramo[] = {
-    {"L", "m"},         {"D", "mm"},         {"ks", "m"},          {"Km", ""},
-    {"Clase", "MPa"},   {"Cota final", "m"}, {"Extracción", "l/s"}, {"Q", "l/s"},
-    {"V", "m/s"},       {"hf", "m"},         {"hm", "m"},          {"HT", "m"},
+    {"L", "m"},       {"D", "mm"},         {"ks", "m"},           {"Km", ""},
+    {"Clase", "MPa"}, {"Cota final", "m"}, {"Extracción", "l/s"}, {"Q", "l/s"},
+    {"V", "m/s"},     {"hf", "m"},         {"hm", "m"},           {"HT", "m"},
 };
-
-std::string_view Simbolo(UnidadPresion unidad) {
-  switch (unidad) {
-    case UnidadPresion::Kilopascales:
-      return "kPa";
-    case UnidadPresion::Bares:
-      return "bar";
-    case UnidadPresion::MetrosAgua:
-      break;
-  }
-  return "m c.a.";
-}
 
 // "12 m": a value and its unit; nothing where there is no value.
 std::string ConUnidad(std::string_view valor, std::string_view unidad) {
@@ -79,18 +69,19 @@ class Redaccion {
   // "Programa: …": a heading and its value across the row.
   void Linea(std::string_view encabezado, std::string_view valor) {
     Texto({encabezado, ": ", valor, "\n"});
-    Html({"<tr><th style=\"text-align: left\">", Escapar(encabezado), "</th><td colspan=\"",
-          resto_, "\">", Escapar(valor), "</td></tr>\n"});
+    Html({"<tr><th style=\"text-align: left\">", Escapar(encabezado), "</th><td colspan=\"", resto_,
+          "\">", Escapar(valor), "</td></tr>\n"});
   }
 
   // A table's heading row: its name in the text, its columns in the table.
   void Encabezados(std::string_view nombre, std::string_view primera,
-                   std::initializer_list<Columna> columnas) {
+                   std::span<const Columna> columnas) {
     Texto({"\n", nombre, "\n"});
     Html({"<tr><th>", Escapar(primera), "</th><th>Nombre</th>"});
     for (const Columna& c : columnas)
-      Html({"<th>", Escapar(c.Unidad.empty() ? std::string(c.Encabezado)
-                                             : Juntar({c.Encabezado, " [", c.Unidad, "]"})),
+      Html({"<th>",
+            Escapar(c.Unidad.empty() ? std::string(c.Encabezado)
+                                     : Juntar({c.Encabezado, " [", c.Unidad, "]"})),
             "</th>"});
     Html({"<th>Avisos</th></tr>\n"});
   }
@@ -98,7 +89,7 @@ class Redaccion {
   // One row: "Tramo 2 (Acometida): L 12 m, D 40,8 mm → Q 1 l/s, …", and its warnings below it
   // in the text, in the last cell in the table. The results follow `corte` columns.
   void Fila(std::string_view numero, std::string_view nombre, std::string_view rotulo,
-            std::initializer_list<Columna> columnas, const Celdas& celdas, std::size_t corte,
+            std::span<const Columna> columnas, const Celdas& celdas, std::size_t corte,
             const std::vector<std::string>& avisos) {
     std::string linea = Juntar({rotulo, ":"});
     std::size_t i = 0;
@@ -178,7 +169,7 @@ RegistroLinea RedactarRegistroLinea(const Linea& linea, const CalculoLinea& calc
     if (!aviso.empty())
       avisos.push_back(Juntar({que, ": ", aviso}));
   };
-  const std::string_view unidad = Simbolo(linea.Unidad);
+  const std::string_view unidad = NombreDe(linea.Unidad).Simbolo;
 
   Redaccion r(2 + std::size(ColumnasTramo) + 1);
   r.Titulo(linea.Nombre.empty() ? "Línea de tramos" : Juntar({"Línea de tramos: ", linea.Nombre}));
@@ -208,21 +199,18 @@ RegistroLinea RedactarRegistroLinea(const Linea& linea, const CalculoLinea& calc
   Limite("velocidad mínima", l.VelocMinima, "m/s");
   Limite("velocidad máxima", l.VelocMaxima, "m/s");
   if (l.ClaseContraEstatica)
-    limites += Juntar({limites.empty() ? "" : "; ", "clase de cada tubo frente a su presión estática"});
+    limites +=
+        Juntar({limites.empty() ? "" : "; ", "clase de cada tubo frente a su presión estática"});
   if (!l.Norma.empty())
     limites += Juntar({" (", l.Norma, ")"});
   r.Linea("Límites", limites.empty() ? "ninguno" : limites);
 
-  const std::initializer_list<Columna> columnasTramo{
-      ColumnasTramo[0], ColumnasTramo[1], ColumnasTramo[2],  ColumnasTramo[3],
-      ColumnasTramo[4], ColumnasTramo[5], ColumnasTramo[6],  ColumnasTramo[7],
-      ColumnasTramo[8], ColumnasTramo[9], ColumnasTramo[10], ColumnasTramo[11]};
-  r.Encabezados("Tramos", "Tramo", columnasTramo);
+  r.Encabezados("Tramos", "Tramo", ColumnasTramo);
   for (std::size_t i = 0; i < linea.Tramos.size() && i < calculo.Tramos.size(); ++i) {
     const TramoLinea& t = linea.Tramos[i];
     const TramoCalculado& c = calculo.Tramos[i];
     const ResultadosMostrados& m = c.Calculo.Mostrados;
-    const Celdas celdas{Leido(t.Long),       Leido(t.DiamComerc), Leido(t.CoefRugos),
+    const Celdas celdas{Leido(t.Long),        Leido(t.DiamComerc), Leido(t.CoefRugos),
                         Leido(t.PerdMenores), Leido(t.Clase),      Leido(t.CotaFinal),
                         Leido(t.Extraccion),  c.CaudalMostrado,    m.Veloc,
                         m.PerdFricc,          m.PerdMenores,       m.PerdTotal};
@@ -238,7 +226,7 @@ RegistroLinea RedactarRegistroLinea(const Linea& linea, const CalculoLinea& calc
       if (aviso.EnTramo && aviso.Numero == c.Numero)
         avisos.push_back(aviso.Mensaje.Texto);
     }
-    r.Fila(std::to_string(c.Numero), t.Nombre, c.Nombre, columnasTramo, celdas, PrimerResultado,
+    r.Fila(std::to_string(c.Numero), t.Nombre, c.Nombre, ColumnasTramo, celdas, PrimerResultado,
            avisos);
     if (t.TuboDeTabla)
       r.Cita("D", *t.TuboDeTabla);
@@ -250,22 +238,25 @@ RegistroLinea RedactarRegistroLinea(const Linea& linea, const CalculoLinea& calc
 
   // The second pressure column: kPa, or metres of water where kPa is the line's own.
   const bool enKPa = linea.Unidad == UnidadPresion::Kilopascales;
-  const std::initializer_list<Columna> columnasPunto{
-      {"Distancia", "m"},   {"Cota", "m"},
-      {"Piezométrica", "m"}, {"Presión", unidad},
-      {"Presión", enKPa ? "m c.a." : "kPa"}, {"Estática", unidad}};
+  const Columna columnasPunto[] = {{"Distancia", "m"},
+                                   {"Cota", "m"},
+                                   {"Piezométrica", "m"},
+                                   {"Presión", unidad},
+                                   {"Presión", enKPa ? "m c.a." : "kPa"},
+                                   {"Estática", unidad}};
   r.Encabezados("Puntos", "Punto", columnasPunto);
   for (const PuntoCalculado& p : calculo.Puntos) {
     const TextosPunto& m = p.Mostrados;
-    const Celdas celdas{m.Distancia, m.Cota,     m.Piezometrica,
-                        m.Presion,   enKPa ? m.PresionMca : m.PresionKPa, m.Estatica};
+    const Celdas celdas{
+        m.Distancia, m.Cota, m.Piezometrica, m.Presion, enKPa ? m.PresionMca : m.PresionKPa,
+        m.Estatica};
     std::vector<std::string> avisos;
     for (const AvisoLinea& aviso : calculo.Avisos) {
       if (!aviso.EnTramo && aviso.Numero == p.Numero)
         avisos.push_back(aviso.Mensaje.Texto);
     }
-    r.Fila(std::to_string(p.Numero), p.Nombre, p.Nombre, columnasPunto,
-           celdas, celdas.size(), avisos);
+    r.Fila(std::to_string(p.Numero), p.Nombre, p.Nombre, columnasPunto, celdas, celdas.size(),
+           avisos);
   }
 
   r.Blanco();
@@ -284,7 +275,7 @@ RegistroLinea RedactarRegistroLinea(const Linea& linea, const CalculoLinea& calc
                   "pérdida por fricción por iteración de punto fijo; la altura piezométrica de "
                   "cada punto, la del anterior menos la pérdida total del tramo, sin redondear; "
                   "presión = altura piezométrica − cota; 1 m c.a. = ",
-                  numero(9.80665), " kPa; resultados redondeados a centésimas"}));
+                  numero(KilopascalesPorMetroAgua), " kPa; resultados redondeados a centésimas"}));
   r.Linea("Constantes", Juntar({"g = ", numero(Gravedad), " m/s²; π = ", numero(Pi),
                                 "; tolerancia ", numero(ToleranciaPerdFricc),
                                 " m; primera estimación ", numero(SemillaPerdFricc), " m"}));

@@ -45,11 +45,77 @@ std::string ConMarca(std::string texto, std::string_view marcaDecimal) {
 
 }  // namespace
 
+namespace {
+
+// The number at the start of a typed text as cifras × 10^exponente, where it is written in
+// plain digits (no exponent) with at most 15 significant digits: the same digits as the
+// shortest text of the double read from it, for a normal double, as no two decimals of 15
+// digits or fewer read as the same double. Found without writing that double, which is slow
+// where the library cannot (the page's).
+bool DecimalTipeado(std::string_view texto, std::string_view marcaDecimal, std::size_t fin,
+                    std::int64_t& cifras, int& exponente) {
+  constexpr int CifrasSeguras = 15;
+  std::int64_t valor = 0;
+  int significativas = 0;
+  int decimales = 0;
+  int cerosPendientes = 0;  // zeros after the last non-zero digit, not yet in `valor`
+  bool negativo = false;
+  bool trasMarca = false;
+  for (std::size_t i = 0; i < fin;) {
+    const char c = texto[i];
+    if (c >= '0' && c <= '9') {
+      if (trasMarca)
+        ++decimales;
+      if (c == '0') {
+        if (significativas > 0)
+          ++cerosPendientes;
+      } else {
+        significativas += cerosPendientes + 1;
+        if (significativas > CifrasSeguras)
+          return false;
+        for (; cerosPendientes > 0; --cerosPendientes)
+          valor *= 10;
+        valor = valor * 10 + (c - '0');
+      }
+      ++i;
+    } else if (c == '-' || c == '+') {
+      negativo = c == '-';
+      ++i;
+    } else if (!trasMarca && c == '.') {
+      trasMarca = true;
+      ++i;
+    } else if (!trasMarca && !marcaDecimal.empty() && texto.substr(i).starts_with(marcaDecimal)) {
+      trasMarca = true;
+      i += marcaDecimal.size();
+    } else if (c == 'e' || c == 'E') {
+      return false;
+    } else {
+      ++i;  // a blank
+    }
+  }
+  // The digits read are valor followed by the zeros still pending, with `decimales` of them
+  // after the mark.
+  cifras = negativo ? -valor : valor;
+  exponente = cerosPendientes - decimales;
+  return true;
+}
+
+}  // namespace
+
 void SumaCaudales::Sumar(std::string_view texto, std::string_view marcaDecimal) {
-  const double valor = LeerNumero(texto, marcaDecimal);
+  const Lectura lectura = LeerInicioNumero(texto, marcaDecimal);
+  const double valor = lectura.valor;
   doble_ += valor;
   if (!exacta_ || valor == 0)
     return;
+  std::int64_t tipeadas = 0;
+  int exponenteTipeado = 0;
+  const double magnitud = std::fabs(valor);
+  if (magnitud > 1e-300 && magnitud < 1e300 &&
+      DecimalTipeado(texto, marcaDecimal, lectura.fin, tipeadas, exponenteTipeado)) {
+    SumarDecimal(tipeadas, exponenteTipeado);
+    return;
+  }
   // The shortest digits that read back as the value: the number as typed, wherever the text
   // held no more digits than a double keeps.
   char cifras[32];

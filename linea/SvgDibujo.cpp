@@ -73,7 +73,8 @@ class Svg {
   }
   double Y(double y) const {
     const double rango = d_.EjeY.Maximo - d_.EjeY.Minimo;
-    return MargenSuperior + (d_.EjeY.Maximo - y) / rango * (alto_ - MargenSuperior - MargenInferior);
+    return MargenSuperior +
+           (d_.EjeY.Maximo - y) / rango * (alto_ - MargenSuperior - MargenInferior);
   }
 
   void Poner(std::initializer_list<std::string_view> partes) {

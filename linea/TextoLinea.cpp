@@ -62,9 +62,8 @@ Json LineaAJson(const Linea& linea) {
   j["caudal_final"] = linea.CaudalFinal;
   Json tramos = Json::array();
   for (const TramoLinea& t : linea.Tramos) {
-    Json tramo{{"nombre", t.Nombre},       {"longitud", t.Long},
-               {"diametro", t.DiamComerc}, {"rugosidad", t.CoefRugos},
-               {"km", t.PerdMenores},      {"clase", t.Clase},
+    Json tramo{{"nombre", t.Nombre},        {"longitud", t.Long},        {"diametro", t.DiamComerc},
+               {"rugosidad", t.CoefRugos},  {"km", t.PerdMenores},       {"clase", t.Clase},
                {"cota_final", t.CotaFinal}, {"extraccion", t.Extraccion}};
     PonerCita(tramo, "tubo_de_tabla", t.TuboDeTabla);
     PonerCita(tramo, "rugosidad_de_tabla", t.RugosidadDeTabla);
@@ -207,11 +206,10 @@ Linea JsonALinea(const Json& j) {
                   "no es una línea de este programa (su JSON no empieza con «{»)"};
   const auto formato = j.find("format");
   if (formato == j.end())
-    throw Rechazo{FalloArchivo::Ajeno,
-                  "no es una línea de este programa (no dice «format»)"};
+    throw Rechazo{FalloArchivo::Ajeno, "no es una línea de este programa (no dice «format»)"};
   if (!formato->is_string() || formato->get<std::string>() != FormatoArchivoLinea)
-    throw Rechazo{FalloArchivo::Ajeno, "no es una línea de este programa (su «format» "
-                                       "es " + Muestra(*formato) + ", no «" +
+    throw Rechazo{FalloArchivo::Ajeno, "no es una línea de este programa (su «format» es " +
+                                           Muestra(*formato) + ", no «" +
                                            std::string(FormatoArchivoLinea) + "»)"};
   const auto version = j.find("version");
   if (version == j.end())
@@ -348,8 +346,7 @@ Json Analizar(std::string_view texto) {
     if (nuestro)
       Danado("el texto se corta o está alterado en la " + lugar);
     throw Rechazo{FalloArchivo::Ajeno,
-                  "no es una línea de este programa (no es JSON: error en la " + lugar +
-                      ")"};
+                  "no es una línea de este programa (no es JSON: error en la " + lugar + ")"};
   } catch (const Json::exception&) {
     // A number beyond the double range: JSON, but none that a line writes.
     if (nuestro)
@@ -370,8 +367,9 @@ LecturaLinea LeerTextoJsonLinea(std::string_view texto, std::string_view sujeto)
     lectura.Leida = JsonALinea(Analizar(texto));
   } catch (const Rechazo& r) {
     lectura.Fallo = r.Fallo;
-    lectura.Mensaje = std::string(sujeto) + " no se abrió: " +
-                      (r.Fallo == FalloArchivo::Danado ? "está dañado: " : "") + r.Razon + ".";
+    lectura.Mensaje = std::string(sujeto) +
+                      " no se abrió: " + (r.Fallo == FalloArchivo::Danado ? "está dañado: " : "") +
+                      r.Razon + ".";
   }
   return lectura;
 }

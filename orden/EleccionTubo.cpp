@@ -6,9 +6,9 @@
 #include "core/FalloAritmetico.h"
 #include "orden/AvisoLectura.h"
 #include "orden/Blancos.h"
+#include "orden/CalculoTramo.h"
 #include "orden/DescripcionCajas.h"
 #include "orden/InformeFallo.h"
-#include "orden/OrdenCalcular.h"
 #include "orden/TextoNumero.h"
 #include "tablas/CitasAyudas.h"
 #include "tablas/ConMarca.h"
@@ -17,17 +17,6 @@
 namespace tramo {
 
 namespace {
-
-// A box held in memory, which CALCULAR reads and writes as it does the window's.
-class CajaMemoria : public CajaTexto {
- public:
-  explicit CajaMemoria(std::string texto = {}) : texto_(std::move(texto)) {}
-  std::string Texto() const override { return texto_; }
-  void PonerTexto(const std::string& texto) override { texto_ = texto; }
-
- private:
-  std::string texto_;
-};
 
 bool EnBlanco(std::string_view texto) {
   for (char c : texto) {
@@ -103,32 +92,27 @@ FilaEleccion Calcular(const TextosSeccion& seccion, const TuboComercial& tubo,
   fila.Interior = ConMarca(TextoDiametroInterior(tubo), marcaDecimal);
   fila.DeTabla = CitaTubo(tubo, marcaDecimal);
 
-  const CajaMemoria visc(seccion.ViscCinem), rugos(seccion.CoefRugos), menores(seccion.PerdMenores),
-      longitud(seccion.Long), caudal(seccion.Caudal), diametro(fila.Interior);
-  CajaMemoria veloc, area, fricc, perdMenores, total;
-  const CajasTramo cajas{visc,  rugos, menores, longitud,    caudal, diametro,
-                         veloc, area,  fricc,   perdMenores, total};
-  fila.Calculada = true;
+  const TextosTramo textos{seccion.ViscCinem, seccion.CoefRugos, seccion.PerdMenores,
+                           seccion.Long,      seccion.Caudal,    fila.Interior};
+  const CalculoTramo calculo = CalcularTramo(textos, marcaDecimal);
+  fila.Calculada = calculo.Completo();
   std::string fallo;
-  try {
-    EjecutarCalcular(cajas, marcaDecimal);
-  } catch (const FalloAritmetico& f) {
-    fila.Calculada = false;
-    fallo = DescribirFallo(f.Tipo());
-    informe = RedactarInformeFallo(f, marcaDecimal);
+  if (calculo.Fallo) {
+    fallo = DescribirFallo(calculo.Fallo->Tipo());
+    informe = RedactarInformeFallo(*calculo.Fallo, marcaDecimal);
   }
-  // What CALCULAR wrote stays; what a failure left empty says why.
-  const auto celda = [&fallo, &fila](const CajaMemoria& caja) {
-    const std::string texto = caja.Texto();
-    if (!texto.empty())
-      return texto;
+  // What CALCULAR showed stays; what a failure left empty says why.
+  const auto celda = [&fallo, &fila](const std::string& mostrado) {
+    if (!mostrado.empty())
+      return mostrado;
     ++fila.CeldasConFallo;
     return fallo;
   };
-  fila.Veloc = celda(veloc);
-  fila.PerdFricc = celda(fricc);
-  fila.PerdMenores = celda(perdMenores);
-  fila.PerdTotal = celda(total);
+  const ResultadosMostrados& m = calculo.Mostrados;
+  fila.Veloc = celda(m.Veloc);
+  fila.PerdFricc = celda(m.PerdFricc);
+  fila.PerdMenores = celda(m.PerdMenores);
+  fila.PerdTotal = celda(m.PerdTotal);
   return fila;
 }
 

@@ -5,10 +5,9 @@
 #include <string_view>
 
 #include "core/Constantes.h"
-#include "core/FalloAritmetico.h"
+#include "orden/CalculoTramo.h"
 #include "orden/DescripcionCajas.h"
 #include "orden/InformeFallo.h"
-#include "orden/OrdenCalcular.h"
 #include "orden/TextoNumero.h"
 #include "orden/TextoSeguro.h"
 
@@ -21,15 +20,6 @@ constexpr Parte PartesDatos[] = {Parte::txtViscCinem, Parte::txtCoefRugos, Parte
 // In the order CALCULAR writes them.
 constexpr Parte PartesResultados[] = {Parte::TXT_Veloc, Parte::TXT_AreaTubo, Parte::TXT_PerdFricc,
                                       Parte::TXT_PerdMenores, Parte::TXT_PerdTotal};
-
-class CajaMemoria : public CajaTexto {
- public:
-  std::string Texto() const override { return texto_; }
-  void PonerTexto(const std::string& texto) override { texto_ = texto; }
-
- private:
-  std::string texto_;
-};
 
 // A box's caption as a record names it: its blanks single, without the " =" or ":" that leads
 // to the box. "D: Diámetro  [mm]:" is "D: Diámetro [mm]".
@@ -138,18 +128,12 @@ class Redaccion {
 RegistroCalculo RedactarRegistro(const DatosRegistro& datos) {
   const std::string_view marca = datos.MarcaDecimal;
 
-  CajaMemoria entrada[6];
-  for (std::size_t i = 0; i < 6; ++i)
-    entrada[i].PonerTexto(datos.Textos[i]);
-  CajaMemoria salida[5];
-  const CajasTramo cajas{entrada[0], entrada[1], entrada[2], entrada[3], entrada[4], entrada[5],
-                         salida[0],  salida[1],  salida[2],  salida[3],  salida[4]};
+  const TextosTramo textos{datos.Textos[0], datos.Textos[1], datos.Textos[2],
+                           datos.Textos[3], datos.Textos[4], datos.Textos[5]};
+  const CalculoTramo calculo = CalcularTramo(textos, marca);
   std::string informe;
-  try {
-    EjecutarCalcular(cajas, marca);
-  } catch (const FalloAritmetico& fallo) {
-    informe = RedactarInformeFallo(fallo, marca).Mensaje;
-  }
+  if (calculo.Fallo)
+    informe = RedactarInformeFallo(*calculo.Fallo, marca).Mensaje;
 
   Redaccion r;
   r.Titulo(TextoVisible(datos.Titulo));
@@ -167,10 +151,12 @@ RegistroCalculo RedactarRegistro(const DatosRegistro& datos) {
 
   r.Seccion("Resultados", "", "");
   // A failed press leaves empty the boxes it did not reach; the report takes their place.
+  const ResultadosMostrados& m = calculo.Mostrados;
+  const std::string* mostrados[] = {&m.Veloc, &m.AreaTubo, &m.PerdFricc, &m.PerdMenores,
+                                    &m.PerdTotal};
   for (std::size_t i = 0; i < 5; ++i) {
-    const std::string mostrado = salida[i].Texto();
-    if (!mostrado.empty())
-      r.Resultado(Rotulo(PartesResultados[i]), ConUnidad(mostrado, PartesResultados[i]));
+    if (!mostrados[i]->empty())
+      r.Resultado(Rotulo(PartesResultados[i]), ConUnidad(*mostrados[i], PartesResultados[i]));
   }
   if (!informe.empty())
     r.Parrafo(informe);

@@ -33,7 +33,7 @@ struct RegistroCalculo {
   std::string Html;   // one <table>, well formed as XML too, every given text escaped
 };
 
-// Runs CALCULAR (orden/OrdenCalcular.h) on the six texts with the given mark, so the results are
+// Runs CALCULAR (orden/CalculoTramo.h) on the six texts with the given mark, so the results are
 // those the boxes show after a press on the same texts; after a failure, the report
 // (orden/InformeFallo.h) stands in place of the results the press did not reach. Never fails.
 RegistroCalculo RedactarRegistro(const DatosRegistro& datos);

@@ -42,20 +42,26 @@ inline std::vector<std::string> Campos(const Linea& l) {
   for (std::size_t i = 0; i < l.Tramos.size(); ++i) {
     const TramoLinea& t = l.Tramos[i];
     const std::string n = UnirPartes({"tramo ", std::to_string(i + 1), "."});
-    for (const auto& [clave, valor] :
-         {std::pair{"nombre", &t.Nombre}, {"long", &t.Long}, {"diam", &t.DiamComerc},
-          {"rug", &t.CoefRugos}, {"km", &t.PerdMenores}, {"clase", &t.Clase},
-          {"cota", &t.CotaFinal}, {"extraccion", &t.Extraccion}})
+    for (const auto& [clave, valor] : {std::pair{"nombre", &t.Nombre},
+                                       {"long", &t.Long},
+                                       {"diam", &t.DiamComerc},
+                                       {"rug", &t.CoefRugos},
+                                       {"km", &t.PerdMenores},
+                                       {"clase", &t.Clase},
+                                       {"cota", &t.CotaFinal},
+                                       {"extraccion", &t.Extraccion}})
       c.push_back(UnirPartes({n, clave, "=", *valor}));
     Cita(UnirPartes({n, "tubo"}), t.TuboDeTabla);
     Cita(UnirPartes({n, "rugosidad"}), t.RugosidadDeTabla);
     Cita(UnirPartes({n, "accesorios"}), t.AccesoriosDeTabla);
   }
   const LimitesLinea& m = l.Limites;
-  for (const auto& [clave, valor] :
-       {std::pair{"pmin", &m.PresionMinima}, {"pminfinal", &m.PresionMinimaFinal},
-        {"pmax", &m.PresionMaxima}, {"vmin", &m.VelocMinima}, {"vmax", &m.VelocMaxima},
-        {"norma", &m.Norma}})
+  for (const auto& [clave, valor] : {std::pair{"pmin", &m.PresionMinima},
+                                     {"pminfinal", &m.PresionMinimaFinal},
+                                     {"pmax", &m.PresionMaxima},
+                                     {"vmin", &m.VelocMinima},
+                                     {"vmax", &m.VelocMaxima},
+                                     {"norma", &m.Norma}})
     c.push_back(UnirPartes({"limites.", clave, "=", *valor}));
   c.push_back(UnirPartes({"limites.clase=", m.ClaseContraEstatica ? "si" : "no"}));
   return c;

@@ -46,8 +46,9 @@ Linea LineaCompleta() {
 TEST(ArchivoLinea, VaYVuelveEntero) {
   const Linea linea = LineaCompleta();
   const std::string texto = EscribirArchivoLinea(linea);
-  ASSERT_TRUE(texto.starts_with("{\n  \"format\": \"io.github.perdidas_tramo.linea\",\n"
-                                "  \"version\": 1,\n"))
+  ASSERT_TRUE(
+      texto.starts_with("{\n  \"format\": \"io.github.perdidas_tramo.linea\",\n"
+                        "  \"version\": 1,\n"))
       << texto;
   EXPECT_TRUE(texto.ends_with("}\n"));
   const LecturaLinea leida = LeerArchivoLinea(texto, "casa.json");
@@ -188,8 +189,7 @@ TEST(ArchivoLinea, RechazaConSuMensaje) {
        "columna 4."},
       {"falta una clave en un tramo", Cambiar(bueno, "\"longitud\": \"20\",", ""),
        FalloArchivo::Danado, "«red.json» no se abrió: está dañado: falta «longitud» (tramo 2)."},
-      {"un número sin comillas", Cambiar(bueno, "\"km\": \"2\"", "\"km\": 2"),
-       FalloArchivo::Danado,
+      {"un número sin comillas", Cambiar(bueno, "\"km\": \"2\"", "\"km\": 2"), FalloArchivo::Danado,
        "«red.json» no se abrió: está dañado: «km» (tramo 1) no es un texto entre comillas."},
       {"otra unidad", Cambiar(bueno, "\"m c.a.\"", "\"psi\""), FalloArchivo::Danado,
        "«red.json» no se abrió: está dañado: «unidad_presion» vale \"psi\", que no es ninguno de "
@@ -199,7 +199,8 @@ TEST(ArchivoLinea, RechazaConSuMensaje) {
        "«red.json» no se abrió: está dañado: sobra la clave \"x\" (en «fuente»), que esta versión "
        "no conoce."},
       {"una cita sin fuente",
-       Cambiar(bueno, "\"extraccion\": \"\"", "\"extraccion\": \"\", \"tubo_de_tabla\": {\"entrada\": \"DN 32\"}"),
+       Cambiar(bueno, "\"extraccion\": \"\"",
+               "\"extraccion\": \"\", \"tubo_de_tabla\": {\"entrada\": \"DN 32\"}"),
        FalloArchivo::Danado,
        "«red.json» no se abrió: está dañado: falta «fuente» (tramo 1, en «tubo_de_tabla»)."},
       {"un byte que no es UTF-8", Cambiar(bueno, "\"A\"", "\"\xC3\""), FalloArchivo::Danado,

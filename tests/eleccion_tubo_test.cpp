@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "orden/CalculoTramo.h"
 #include "orden/EleccionTubo.h"
-#include "orden/OrdenCalcular.h"
 
 namespace {
 
@@ -23,28 +23,14 @@ const TextosSeccion Ejemplo{"1.007E-06", "1.5E-06", "2", "10", "1"};
 // A main: 20 l/s over a kilometre, where the sizes' losses run from metres to centimetres.
 const TextosSeccion Conduccion{"1.007E-06", "1.5E-06", "5", "1000", "20"};
 
-class Caja : public tramo::CajaTexto {
- public:
-  explicit Caja(std::string texto = {}) : texto_(std::move(texto)) {}
-  std::string Texto() const override { return texto_; }
-  void PonerTexto(const std::string& texto) override { texto_ = texto; }
-
- private:
-  std::string texto_;
-};
-
-// What the window's five result boxes show after typing `diametro` and pressing CALCULAR; a
-// failure leaves them as CALCULAR left them.
+// What the window's result boxes show after typing `diametro` and pressing CALCULAR: V, hf, hm
+// and HT, empty where a failure came first.
 std::array<std::string, 4> PulsarCalcular(const TextosSeccion& s, const std::string& diametro,
                                           std::string_view marca) {
-  const Caja visc(s.ViscCinem), rugos(s.CoefRugos), km(s.PerdMenores), lon(s.Long),
-      caudal(s.Caudal), diam(diametro);
-  Caja v, a, hf, hm, ht;
-  try {
-    tramo::EjecutarCalcular({visc, rugos, km, lon, caudal, diam, v, a, hf, hm, ht}, marca);
-  } catch (const std::exception&) {
-  }
-  return {v.Texto(), hf.Texto(), hm.Texto(), ht.Texto()};
+  const tramo::CalculoTramo calculo = tramo::CalcularTramo(
+      {s.ViscCinem, s.CoefRugos, s.PerdMenores, s.Long, s.Caudal, diametro}, marca);
+  const tramo::ResultadosMostrados& m = calculo.Mostrados;
+  return {m.Veloc, m.PerdFricc, m.PerdMenores, m.PerdTotal};
 }
 
 const FilaEleccion& Fila(const Eleccion& e, int dn) {

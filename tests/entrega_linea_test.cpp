@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "linea/CalculoLinea.h"
 #include "linea/DibujoLinea.h"
 #include "linea/EscalaRedonda.h"
 #include "linea/RegistroLinea.h"
@@ -139,8 +140,10 @@ TEST(EscalaRedonda, PasosDeUnoDosOCinco) {
       {0.03, 0.27, 7, {"0", "0,05", "0,1", "0,15", "0,2", "0,25", "0,3"}},
       {-12.5, 7, 6, {"-15", "-10", "-5", "0", "5", "10"}},
       {100, 100, 7, {"99", "99,5", "100", "100,5", "101"}},
-      {0, 1234567, 8, {"0", "200000", "400000", "600000", "800000", "1000000", "1200000",
-                       "1400000"}},
+      {0,
+       1234567,
+       8,
+       {"0", "200000", "400000", "600000", "800000", "1000000", "1200000", "1400000"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.Minimo) + " .. " + std::to_string(c.Maximo));
@@ -234,8 +237,9 @@ TEST(DibujoSvg, BienFormadoYEscapado) {
       << svg;
   EXPECT_EQ(svg.find("<b>"), std::string::npos);
   // Every point labelled, the two below the least pressure in the warning's class.
-  for (const char* rotulo : {">Origen: 0 m c.a.</text>", ">Punto 1: 8 m c.a. (bajo la mínima)</text>",
-                             ">Punto 2: 1,5 m c.a. (bajo la mínima)</text>"})
+  for (const char* rotulo :
+       {">Origen: 0 m c.a.</text>", ">Punto 1: 8 m c.a. (bajo la mínima)</text>",
+        ">Punto 2: 1,5 m c.a. (bajo la mínima)</text>"})
     EXPECT_NE(svg.find(rotulo), std::string::npos) << rotulo;
   std::size_t fuera = 0;
   for (std::size_t i = svg.find("class=\"punto fuera\""); i != std::string::npos;
@@ -250,7 +254,10 @@ TEST(DibujoSvg, BienFormadoYEscapado) {
 
 TEST(RegistroLinea, TextoYHojaDeCalculo) {
   const LineaPequena l = Pequena("Ramal <norte> & sur", "Subida \"A\"");
-  const CapacidadLinea capacidad{CapacidadLinea::Estado::NiUnHilo, 0, "", std::nullopt,
+  const CapacidadLinea capacidad{CapacidadLinea::Estado::NiUnHilo,
+                                 0,
+                                 "",
+                                 std::nullopt,
                                  {"Caudal que puede llevar: ni 0,01 l/s cumple en el punto 1", ""}};
   const RegistroLinea r = RedactarRegistroLinea(
       l.Datos, l.Calculo, &capacidad, {"13/12/2026 21:00", "Pérdidas en un tramo 1.0.0", ","});
@@ -312,6 +319,46 @@ TEST(RegistroLinea, TextoYHojaDeCalculo) {
                         "<td>8</td><td>78,45</td><td>10</td>"),
             std::string::npos)
       << r.Html;
+}
+
+}  // namespace
+}  // namespace tramo
+
+namespace tramo {
+namespace {
+
+// The same on a line the calculation computes: a tank, a section that fails (a bore of 0) and
+// one after it whose head is then unknown, a high point below the atmosphere.
+TEST(EntregaLinea, SobreUnaLineaCalculada) {
+  Linea linea;
+  linea.Nombre = "Prueba <&>";
+  linea.Fuente.Cota = "50";
+  linea.CaudalFinal = "1";
+  linea.Limites.PresionMinima = "10";
+  linea.Tramos = {TramoLinea{"Alto", "100", "40", "1.5E-06", "0", "", "60", "", {}, {}, {}},
+                  TramoLinea{"", "50", "0", "1.5E-06", "0", "", "40", "", {}, {}, {}},
+                  TramoLinea{"", "50", "40", "1.5E-06", "0", "", "30", "", {}, {}, {}}};
+  const CalculoLinea calculo = CalcularLinea(linea, ",");
+  ASSERT_EQ(calculo.Puntos.size(), 4u);
+
+  const DibujoLinea d = DescribirDibujo(linea, calculo, ",");
+  ASSERT_EQ(d.Puntos.size(), 4u);
+  EXPECT_TRUE(d.Puntos[1].FueraDeLimite);  // 10 m above the tank's level
+  EXPECT_NE(d.Puntos[1].Rotulo.find("bajo la atmosférica"), std::string::npos)
+      << d.Puntos[1].Rotulo;
+  EXPECT_EQ(d.Puntos[3].Rotulo, "Punto 3: sin calcular");
+  EXPECT_TRUE(d.Tramos[1].FueraDeLimite);  // the section that failed
+  EXPECT_EQ(d.EjeX.Marcas.back().Texto, "200");
+  const std::string svg = DibujoSvg(d, 360, 240);
+  EXPECT_EQ(FaltaXml(svg), "") << svg;
+
+  const RegistroLinea r = RedactarRegistroLinea(linea, calculo, nullptr, {"hoy", "programa", ","});
+  EXPECT_EQ(FaltaXml(r.Html), "") << r.Html;
+  // Each section's figures are CALCULAR's on its texts, as the calculation gave them.
+  EXPECT_NE(r.Texto.find("→ Q 1 l/s, V " + calculo.Tramos[0].Calculo.Mostrados.Veloc + " m/s"),
+            std::string::npos)
+      << r.Texto;
+  EXPECT_NE(r.Texto.find(calculo.Tramos[1].Fallo->Informe.Texto), std::string::npos) << r.Texto;
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "linea/CalculoLinea.h"
+#include "linea/FrasesLinea.h"
 #include "linea/SumaCaudales.h"
 #include "orden/TextoNumero.h"
 
@@ -157,6 +161,9 @@ TEST(SumaCaudales, ElTextoSeLeeComoLaSumaDecimal) {
       {{"0.1", "0.2"}, ".", "0.3", 0.3},  // not 0.30000000000000004
       {{"0,1", "0,2"}, ",", "0,3", 0.3},
       {{"0.7", "0.1"}, ".", "0.8", 0.8},  // not 0.7999999999999999
+      {{"1 000", "+2.50", "0.0500"}, ".", "1002.55", 1002.55},
+      {{"0.1000000000000000001", "0.2"}, ".", "0.3", 0.3},  // the double read is 0.1
+      {{"123456789012345", "0.1"}, ".", "123456789012345.1", 123456789012345.1},
       {{"3", "", "abc", "  "}, ".", "3", 3},
       {{"12abc", "0.005"}, ".", "12.005", 12.005},
       {{"3", "-1.5"}, ".", "1.5", 1.5},
@@ -185,6 +192,27 @@ TEST(SumaCaudales, ElTextoSeLeeComoLaSumaDecimal) {
   centesimas.Sumar("2", ",");
   centesimas.SumarCentesimas(441);
   EXPECT_EQ(centesimas.Texto(","), "6,41");
+}
+
+// The line's figures are written by a quicker way than MostrarResultado's, which must give the
+// same text for every value: halves, both signs, every magnitude up to where it hands over.
+TEST(CifraLinea, EsElTextoDeMostrarResultado) {
+  std::vector<double> valores = {0,      0.004,  0.005,   -0.005,  0.125,  -0.125,   1.005,
+                                 37.905, -3.095, 99.995,  100,     1e13,   9.99e12,  -1e13,
+                                 1e15,   1e16,   1.5e300, -2e-300, 0.0999, 1234.5678};
+  std::mt19937_64 azar(31);  // any values will do: both texts must agree on each
+  std::uniform_real_distribution<double> mantisa(1, 10);
+  std::uniform_int_distribution<int> exponente(-6, 16);
+  for (int i = 0; i < 20000; ++i) {
+    const double x = mantisa(azar) * std::pow(10.0, exponente(azar));
+    valores.push_back(i % 2 == 0 ? x : -x);
+    // On a half of the hundredth, as a typed figure often is.
+    valores.push_back(std::floor(x * 100) / 100 + 0.005);
+  }
+  for (const double x : valores) {
+    ASSERT_EQ(Cifra(x, ","), MostrarResultado(x, ",")) << x;
+    ASSERT_EQ(Cifra(x, "."), MostrarResultado(x, ".")) << x;
+  }
 }
 
 // The second point raised above the head line: its pressure is below the atmosphere's, which is

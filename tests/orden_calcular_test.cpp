@@ -1,42 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/FalloAritmetico.h"
+#include "orden/CalculoTramo.h"
 #include "orden/InformeFallo.h"
-#include "orden/OrdenCalcular.h"
 #include "tests/Fallos.h"
 
 namespace {
 
-using tramo::EjecutarCalcular;
-using tramo::FalloAritmetico;
+using tramo::CalcularTramo;
+using tramo::CalculoTramo;
 using tramo::TipoFallo;
-
-// A box of the window, held in memory. It counts what CALCULAR writes into it; what the user
-// types is not counted.
-class CajaMemoria : public tramo::CajaTexto {
- public:
-  explicit CajaMemoria(std::string texto) : texto_(std::move(texto)) {}
-
-  std::string Texto() const override { return texto_; }
-  void PonerTexto(const std::string& texto) override {
-    texto_ = texto;
-    ++escrituras_;
-  }
-
-  void Teclear(std::string texto) { texto_ = std::move(texto); }
-  int Escrituras() const { return escrituras_; }
-
- private:
-  std::string texto_;
-  int escrituras_ = 0;
-};
 
 enum Dato { Visc, Rugos, Km, Long, Caudal, Diam };
 
@@ -46,60 +26,33 @@ using Textos = std::array<std::string, 5>;  // V, A, hf, hm, HT as shown
 const std::array<std::string, 6> DatosEjemplo{"1.007E-06", "1.5E-06", "2", "10", "1", "25"};
 const Textos ResultadosEjemplo{"2.04", "4.91", "1.78", "0.42", "2.2"};
 
-// The window's boxes, with the example typed in and an earlier press's results still showing.
-class Ventana {
+// The six texts of a section, the example's with the changes typed over it.
+class Seccion {
  public:
-  void Teclear(Dato dato, std::string texto) { datos_[dato].Teclear(std::move(texto)); }
-  void Calcular(std::string_view marca) { EjecutarCalcular(cajas_, marca); }
+  void Teclear(Dato dato, std::string texto) { datos_[dato] = std::move(texto); }
 
-  // Runs CALCULAR and gives the kind of its failure; it fails the test if there is none.
-  TipoFallo CalcularFallando() {
-    try {
-      Calcular(".");
-    } catch (const FalloAritmetico& fallo) {
-      return fallo.Tipo();
-    }
-    ADD_FAILURE() << "CALCULAR did not fail; it showed " << ::testing::PrintToString(Resultados());
-    return {};
+  CalculoTramo Calcular(std::string_view marca) const {
+    return CalcularTramo(tramo::TextosTramo{datos_[Visc], datos_[Rugos], datos_[Km], datos_[Long],
+                                            datos_[Caudal], datos_[Diam]},
+                         marca);
   }
 
-  // Runs CALCULAR and gives its failure's report under the decimal mark; it fails the test if
-  // there is none.
-  tramo::TextoInforme InformeAlFallar(std::string_view marca) {
-    try {
-      Calcular(marca);
-    } catch (const FalloAritmetico& fallo) {
-      return tramo::RedactarInformeFallo(fallo, marca);
-    }
-    ADD_FAILURE() << "CALCULAR did not fail; it showed " << ::testing::PrintToString(Resultados());
-    return {};
+  // The press's failure under the decimal mark; it fails the test if there is none.
+  std::optional<tramo::FalloTramo> Fallo(std::string_view marca) const {
+    const CalculoTramo calculo = Calcular(marca);
+    if (!calculo.Fallo)
+      ADD_FAILURE() << "CALCULAR did not fail; it showed "
+                    << ::testing::PrintToString(Mostrados(calculo));
+    return calculo.Fallo;
   }
 
-  Textos Resultados() const {
-    Textos textos;
-    for (size_t i = 0; i < textos.size(); ++i)
-      textos[i] = resultados_[i].Texto();
-    return textos;
-  }
-  CajaMemoria& Resultado(size_t i) { return resultados_[i]; }
-
-  // CALCULAR never writes a data box: each still holds what was typed, untouched.
-  void ExpectDatosIntactos(const std::array<std::string, 6>& tecleados) const {
-    for (size_t i = 0; i < datos_.size(); ++i) {
-      EXPECT_EQ(datos_[i].Texto(), tecleados[i]) << "data box " << i;
-      EXPECT_EQ(datos_[i].Escrituras(), 0) << "data box " << i;
-    }
+  static Textos Mostrados(const CalculoTramo& calculo) {
+    const tramo::ResultadosMostrados& m = calculo.Mostrados;
+    return {m.Veloc, m.AreaTubo, m.PerdFricc, m.PerdMenores, m.PerdTotal};
   }
 
  private:
-  std::array<CajaMemoria, 6> datos_{CajaMemoria(DatosEjemplo[0]), CajaMemoria(DatosEjemplo[1]),
-                                    CajaMemoria(DatosEjemplo[2]), CajaMemoria(DatosEjemplo[3]),
-                                    CajaMemoria(DatosEjemplo[4]), CajaMemoria(DatosEjemplo[5])};
-  std::array<CajaMemoria, 5> resultados_{CajaMemoria("old"), CajaMemoria("old"), CajaMemoria("old"),
-                                         CajaMemoria("old"), CajaMemoria("old")};
-  tramo::CajasTramo cajas_{datos_[Visc],   datos_[Rugos],  datos_[Km],     datos_[Long],
-                           datos_[Caudal], datos_[Diam],   resultados_[0], resultados_[1],
-                           resultados_[2], resultados_[3], resultados_[4]};
+  std::array<std::string, 6> datos_ = DatosEjemplo;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -118,20 +71,17 @@ void PrintTo(const CasoCalculo& caso, std::ostream* os) {
 
 class CalcularBien : public ::testing::TestWithParam<CasoCalculo> {
  protected:
-  Ventana ventana_;
+  Seccion seccion_;
 };
 
-TEST_P(CalcularBien, EscribeLosCincoResultados) {
-  std::array<std::string, 6> tecleados = DatosEjemplo;
-  for (const auto& [dato, texto] : GetParam().tecleado) {
-    ventana_.Teclear(dato, texto);
-    tecleados[dato] = texto;
-  }
+TEST_P(CalcularBien, MuestraLosCincoResultados) {
+  for (const auto& [dato, texto] : GetParam().tecleado)
+    seccion_.Teclear(dato, texto);
 
-  ventana_.Calcular(GetParam().marca);
+  const CalculoTramo calculo = seccion_.Calcular(GetParam().marca);
 
-  EXPECT_EQ(ventana_.Resultados(), GetParam().resultados);
-  ventana_.ExpectDatosIntactos(tecleados);
+  EXPECT_TRUE(calculo.Completo());
+  EXPECT_EQ(Seccion::Mostrados(calculo), GetParam().resultados);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,19 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
             "PerdidaMenorNegativa", {{Km, "-2"}}, ".", {"2.04", "4.91", "1.78", "-0.42", "1.36"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(CalcularOtraVez, ConLosMismosDatosVuelveAEscribirLoMismo) {
-  Ventana ventana;
-  ventana.Calcular(".");
-  const Textos primera = ventana.Resultados();
-  ASSERT_EQ(primera, ResultadosEjemplo);
-
-  // The user types over the results; the next press puts them back.
-  for (size_t i = 0; i < primera.size(); ++i)
-    ventana.Resultado(i).Teclear("12.5");
-  ventana.Calcular(".");
-
-  EXPECT_EQ(ventana.Resultados(), primera);
-  ventana.ExpectDatosIntactos(DatosEjemplo);
+// What a press reads and reaches, unrounded: the reading in the boxes' units, the results in SI.
+TEST(CalcularTramo, GuardaLoLeidoYLoCalculadoSinRedondear) {
+  Seccion seccion;
+  seccion.Teclear(Caudal, "2,5");
+  const CalculoTramo calculo = seccion.Calcular(",");
+  EXPECT_EQ(calculo.Leidas.ViscCinem, 1.007E-06);
+  EXPECT_EQ(calculo.Leidas.Caudal, 2.5);                          // l/s, as typed
+  EXPECT_EQ(calculo.Leidas.DiamComerc, 25);                       // mm, as typed
+  EXPECT_EQ(calculo.Resultados.AreaTubo, 0.0004908737500000001);  // m²
+  // The example's velocity, two and a half times over.
+  EXPECT_NEAR(calculo.Resultados.Veloc, 2.5 * 2.0371836954002935, 1E-12);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -203,27 +151,30 @@ void PrintTo(const CasoFallo& caso, std::ostream* os) {
 
 class CalcularFalla : public ::testing::TestWithParam<CasoFallo> {
  protected:
-  Ventana ventana_;
-};
-
-TEST_P(CalcularFalla, DejaVaciasLasCajasQueNoAlcanzo) {
-  std::array<std::string, 6> tecleados = DatosEjemplo;
-  for (const auto& [dato, texto] : GetParam().tecleado) {
-    ventana_.Teclear(dato, texto);
-    tecleados[dato] = texto;
+  void SetUp() override {
+    for (const auto& [dato, texto] : GetParam().tecleado)
+      seccion_.Teclear(dato, texto);
   }
 
-  EXPECT_EQ(ventana_.CalcularFallando(), GetParam().tipo);
+  Seccion seccion_;
+};
 
-  EXPECT_EQ(ventana_.Resultados(), GetParam().resultados);
-  ventana_.ExpectDatosIntactos(tecleados);
+TEST_P(CalcularFalla, DejaVaciosLosResultadosQueNoAlcanzo) {
+  const CalculoTramo calculo = seccion_.Calcular(".");
+
+  ASSERT_TRUE(calculo.Fallo);
+  EXPECT_EQ(calculo.Fallo->Tipo(), GetParam().tipo);
+  EXPECT_EQ(Seccion::Mostrados(calculo), GetParam().resultados);
+  // The failure carries what was read, for its report.
+  EXPECT_EQ(calculo.Fallo->Leidas().DiamComerc, calculo.Leidas.DiamComerc);
+  EXPECT_EQ(calculo.Fallo->Leidas().Caudal, calculo.Leidas.Caudal);
 }
 
 TEST_P(CalcularFalla, InformaDelPasoYDeLoLeido) {
-  for (const auto& [dato, texto] : GetParam().tecleado)
-    ventana_.Teclear(dato, texto);
+  const auto fallo = seccion_.Fallo(",");
+  ASSERT_TRUE(fallo);
 
-  const tramo::TextoInforme informe = ventana_.InformeAlFallar(",");
+  const tramo::TextoInforme informe = tramo::RedactarInformeFallo(*fallo, ",");
 
   EXPECT_EQ(informe.Titulo, "Error de cálculo");
   EXPECT_EQ(informe.Mensaje, GetParam().informe);

@@ -15,7 +15,7 @@
 
 #include "core/FalloAritmetico.h"
 #include "core/Real.h"
-#include "orden/OrdenCalcular.h"
+#include "orden/CalculoTramo.h"
 #include "tests/Fallos.h"
 
 namespace tramo {
@@ -99,17 +99,6 @@ TEST(NumeroNoFinito, NoEsUnFallo) {
 // ---------------------------------------------------------------------------------------------
 // The rule on whole presses of CALCULAR, with the data typed as in the window.
 
-class CajaMemoria : public CajaTexto {
- public:
-  CajaMemoria() = default;
-  explicit CajaMemoria(const char* texto) : texto_(texto) {}
-  std::string Texto() const override { return texto_; }
-  void PonerTexto(const std::string& texto) override { texto_ = texto; }
-
- private:
-  std::string texto_;
-};
-
 struct CasoTramo {
   const char* nombre;
   std::array<const char*, 6> tecleado;  // ν [m²/s], ks [m], Km, L [m], Q [l/s], D [mm]
@@ -124,11 +113,10 @@ class PrimerFalloTramo : public testing::TestWithParam<CasoTramo> {};
 
 TEST_P(PrimerFalloTramo, DaElPrimeroEnOrdenDeLectura) {
   const auto& t = GetParam().tecleado;
-  const CajaMemoria visc(t[0]), rugos(t[1]), km(t[2]), longitud(t[3]), caudal(t[4]), diam(t[5]);
-  std::array<CajaMemoria, 5> r;
-  const CajasTramo cajas{visc, rugos, km, longitud, caudal, diam, r[0], r[1], r[2], r[3], r[4]};
+  const CalculoTramo calculo = CalcularTramo(TextosTramo{t[0], t[1], t[2], t[3], t[4], t[5]}, ".");
 
-  EXPECT_EQ(FalloDe([&] { EjecutarCalcular(cajas, "."); }), GetParam().tipo);
+  ASSERT_TRUE(calculo.Fallo);
+  EXPECT_EQ(calculo.Fallo->Tipo(), GetParam().tipo);
 }
 
 INSTANTIATE_TEST_SUITE_P(

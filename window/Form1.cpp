@@ -7,10 +7,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "orden/CalculoTramo.h"
 #include "orden/FraseResultados.h"
 #include "orden/InformeFallo.h"
-#include "orden/OrdenCalcular.h"
-#include "window/CajaQt.h"
 #include "window/LugarVentana.h"
 #include "window/MarcaDecimal.h"
 #include "window/TablaControles.h"
@@ -50,14 +49,10 @@ QLineEdit* Form1::CajaDe(Parte parte) const {
 }
 
 void Form1::cmdCalcular_Click() {
-  CajaQt viscCinem(CajaDe(Parte::txtViscCinem)), coefRugos(CajaDe(Parte::txtCoefRugos)),
-      perdMenores(CajaDe(Parte::txtPerdMenores)), longitud(CajaDe(Parte::txtLong)),
-      caudal(CajaDe(Parte::txtCaudal)), diamComerc(CajaDe(Parte::txtDiamComerc));
-  CajaQt veloc(CajaDe(Parte::TXT_Veloc)), areaTubo(CajaDe(Parte::TXT_AreaTubo)),
-      perdFricc(CajaDe(Parte::TXT_PerdFricc)), resPerdMenores(CajaDe(Parte::TXT_PerdMenores)),
-      perdTotal(CajaDe(Parte::TXT_PerdTotal));
-  const CajasTramo cajas{viscCinem, coefRugos, perdMenores, longitud,       caudal,   diamComerc,
-                         veloc,     areaTubo,  perdFricc,   resPerdMenores, perdTotal};
+  const auto texto = [this](Parte parte) { return CajaDe(parte)->text().toStdString(); };
+  const TextosTramo textos{texto(Parte::txtViscCinem),   texto(Parte::txtCoefRugos),
+                           texto(Parte::txtPerdMenores), texto(Parte::txtLong),
+                           texto(Parte::txtCaudal),      texto(Parte::txtDiamComerc)};
 
   // The report takes the focus; the control that had it gets it back afterwards.
   QWidget* const foco = focusWidget();
@@ -65,20 +60,32 @@ void Form1::cmdCalcular_Click() {
   // The results of an earlier press are no longer told.
   anuncio_->hide();
 
-  // The top of the event: the one place where a failed calculation is caught.
-  try {
-    EjecutarCalcular(cajas, MarcaDecimal(this));
+  const CalculoTramo calculo = CalcularTramo(textos, MarcaDecimal(this));
+  // Every result box is written, those a failure did not reach with nothing, so that no result
+  // of an earlier press stands beside the new data.
+  const ResultadosMostrados& m = calculo.Mostrados;
+  const auto poner = [this](Parte parte, const std::string& mostrado) {
+    QLineEdit* caja = CajaDe(parte);
+    caja->setText(QString::fromStdString(mostrado));
+    caja->setCursorPosition(0);
+  };
+  poner(Parte::TXT_Veloc, m.Veloc);
+  poner(Parte::TXT_AreaTubo, m.AreaTubo);
+  poner(Parte::TXT_PerdFricc, m.PerdFricc);
+  poner(Parte::TXT_PerdMenores, m.PerdMenores);
+  poner(Parte::TXT_PerdTotal, m.PerdTotal);
+
+  if (!calculo.Fallo) {
     // Heard at once, with the focus left where it is.
-    const std::string v = veloc.Texto(), a = areaTubo.Texto(), hf = perdFricc.Texto(),
-                      hm = resPerdMenores.Texto(), ht = perdTotal.Texto();
-    anuncio_->Decir(QString::fromStdString(FraseResultados({v, a, hf, hm, ht})));
-  } catch (const FalloAritmetico& fallo) {
-    informeFallo_(this, fallo);
-    // Without a window manager nobody hands the keyboard back once the report closes.
-    activateWindow();
-    if (foco != nullptr)
-      foco->setFocus();
+    anuncio_->Decir(QString::fromStdString(
+        FraseResultados({m.Veloc, m.AreaTubo, m.PerdFricc, m.PerdMenores, m.PerdTotal})));
+    return;
   }
+  informeFallo_(this, *calculo.Fallo);
+  // Without a window manager nobody hands the keyboard back once the report closes.
+  activateWindow();
+  if (foco != nullptr)
+    foco->setFocus();
 }
 
 void Form1::cmdClose_Click() {

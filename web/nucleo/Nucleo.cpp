@@ -1,12 +1,9 @@
-#include <array>
-#include <cstddef>
 #include <string>
 
-#include "core/FalloAritmetico.h"
 #include "orden/AvisoLectura.h"
+#include "orden/CalculoTramo.h"
 #include "orden/FraseResultados.h"
 #include "orden/InformeFallo.h"
-#include "orden/OrdenCalcular.h"
 #include "orden/TextoNumero.h"
 
 // What the web page asks of the calculation, as plain C functions over UTF-8 texts: the page
@@ -17,21 +14,9 @@
 namespace tramo {
 namespace {
 
-// A box of the page as the command sees it: the text the page handed in, or the one written.
-class CajaPagina : public CajaTexto {
- public:
-  std::string Texto() const override { return texto_; }
-  void PonerTexto(const std::string& texto) override { texto_ = texto; }
-
- private:
-  std::string texto_;
-};
-
-constexpr std::size_t kDatos = 6;       // ν, ks, Km, L, Q, D
-constexpr std::size_t kResultados = 5;  // V, A, hf, hm, HT
-
-std::array<CajaPagina, kDatos> datos;
-std::array<CajaPagina, kResultados> resultados;
+// The data the page handed in for the next press, and the last press.
+TextosTramo textos;
+CalculoTramo calculo;
 std::string tipoFallo;  // empty after a press that computed everything
 TextoInforme informe;   // the window's report of the same press, in its words
 std::string aviso;
@@ -41,37 +26,34 @@ std::string aviso;
 
 extern "C" {
 
-using tramo::datos;
-using tramo::resultados;
-
 // The data boxes, in the window's order (0 ν … 5 D), before a press: `texto` in UTF-8.
 void nucleo_poner_dato(int caja, const char* texto) {
-  datos[static_cast<std::size_t>(caja)].PonerTexto(texto);
+  std::string tramo::TextosTramo::*const datos[] = {
+      &tramo::TextosTramo::ViscCinem,   &tramo::TextosTramo::CoefRugos,
+      &tramo::TextosTramo::PerdMenores, &tramo::TextosTramo::Long,
+      &tramo::TextosTramo::Caudal,      &tramo::TextosTramo::DiamComerc};
+  tramo::textos.*datos[caja] = texto;
 }
 
 // One press of CALCULAR with the given decimal mark: 1 where every result was written, 0 where
 // the calculation failed (the results it reached stay written, the rest are empty).
 int nucleo_calcular(const char* marcaDecimal) {
-  const tramo::CajasTramo cajas{datos[0],      datos[1],      datos[2],      datos[3],
-                                datos[4],      datos[5],      resultados[0], resultados[1],
-                                resultados[2], resultados[3], resultados[4]};
+  tramo::calculo = tramo::CalcularTramo(tramo::textos, marcaDecimal);
   tramo::tipoFallo.clear();
   tramo::informe = {};
-  try {
-    tramo::EjecutarCalcular(cajas, marcaDecimal);
+  if (!tramo::calculo.Fallo)
     return 1;
-  } catch (const tramo::FalloAritmetico& fallo) {
-    tramo::tipoFallo = fallo.what();
-    tramo::informe = tramo::RedactarInformeFallo(fallo, marcaDecimal);
-    return 0;
-  }
+  tramo::tipoFallo = tramo::calculo.Fallo->what();
+  tramo::informe = tramo::RedactarInformeFallo(*tramo::calculo.Fallo, marcaDecimal);
+  return 0;
 }
 
 // The result boxes of the last press, in the window's order (0 V … 4 HT).
 const char* nucleo_resultado(int caja) {
-  static std::string texto;
-  texto = resultados[static_cast<std::size_t>(caja)].Texto();
-  return texto.c_str();
+  const tramo::ResultadosMostrados& m = tramo::calculo.Mostrados;
+  const std::string* resultados[] = {&m.Veloc, &m.AreaTubo, &m.PerdFricc, &m.PerdMenores,
+                                     &m.PerdTotal};
+  return resultados[caja]->c_str();
 }
 
 // The results of the last press as a screen reader hears them, units in words; empty after a
@@ -79,10 +61,9 @@ const char* nucleo_resultado(int caja) {
 const char* nucleo_frase() {
   static std::string frase;
   frase.clear();
-  if (tramo::tipoFallo.empty()) {
-    const auto texto = [](std::size_t caja) { return resultados[caja].Texto(); };
-    const std::string v = texto(0), a = texto(1), hf = texto(2), hm = texto(3), ht = texto(4);
-    frase = tramo::FraseResultados({v, a, hf, hm, ht});
+  if (!tramo::calculo.Fallo) {
+    const tramo::ResultadosMostrados& m = tramo::calculo.Mostrados;
+    frase = tramo::FraseResultados({m.Veloc, m.AreaTubo, m.PerdFricc, m.PerdMenores, m.PerdTotal});
   }
   return frase.c_str();
 }
