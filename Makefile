@@ -112,8 +112,11 @@ WASM_GTEST := $(WASM)/googletest
 # The page's own files: those at the top of web/ (its subfolders hold sources, not the page);
 # the calculator's icon, the app's in the manifest, comes from packaging/.
 WEB_PAGINA = $(wildcard $(addprefix web/*.,html css js webmanifest json svg png ico))
-# All of build/web together, uncompressed, at most.
-WEB_TOPE_BYTES := 204800
+# All of build/web together, uncompressed, at most: the calculator (about 175 KB) and the line
+# of sections (nucleo_linea.js, linea.js, linea.css: about 180 KB), which the page fetches only
+# when the line is opened (docs/web.md, "Size"). What the calculator's first visit loads is held
+# apart, by the page's test (Sitio).
+WEB_TOPE_BYTES := 393216
 
 # What cross-builds Debian's qt6-base source for Windows (packaging/windows/construir_qt.sh).
 QT_MINGW_PACKAGES := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build \
@@ -178,11 +181,17 @@ web test-web-nucleo $(WASM_GTEST)/lib/libgtest.a: export NODE_PATH := /usr/share
 
 web: deps-web $(WASM_GTEST)/lib/libgtest.a
 	@[ -f $(WASM)/build.ninja ] || cmake --preset web
-	cmake --build --preset web --target nucleo
+	cmake --build --preset web --target nucleo nucleo_linea
 	rm -rf build/web
 	mkdir -p build/web
-	cp $(WASM)/web/nucleo/nucleo.js $(WEB_PAGINA) packaging/perdidas-tramo.svg ayuda/ayuda.html \
-	   build/web/
+	cp $(WASM)/web/nucleo/nucleo.js $(WASM)/web/nucleo/nucleo_linea.js $(WEB_PAGINA) \
+	   packaging/perdidas-tramo.svg ayuda/ayuda.html build/web/
+	# The page without its comments and indents, which are for whoever edits web/index.html (it
+	# has no <pre> or <textarea>): so the first visit carries the line's way in and still no more
+	# than before it.
+	python3 -c 'import re,sys; p=sys.argv[1]; s=open(p,encoding="utf-8").read(); \
+	  s=re.sub(r"[ \t]*<!--.*?-->[ \t]*\n?", "", s, flags=re.S); \
+	  open(p,"w",encoding="utf-8").write(re.sub(r"\n[ \t]+", "\n", s))' build/web/index.html
 	# The page's scripts and style without their comments and blanks: the sources in web/ are
 	# the ones to read. It keeps the folder under its limit with the tables and the help.
 	for f in $(filter %.js %.css,$(WEB_PAGINA)); do \

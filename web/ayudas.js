@@ -138,7 +138,7 @@
     }
 
     // Inside the page's main part, where a reader finds everything the page holds.
-    document.querySelector('main').append(menu);
+    document.querySelector('main:not([hidden])').append(menu);
     Colocar(menu, ancla, padre !== null);
     abiertos.push({menu, boton});
     if (boton) boton.setAttribute('aria-expanded', 'true');
@@ -300,11 +300,12 @@
     Rugosidad: Valores,
     SumarAccesorios: (n, datos, caja) =>
         [{texto: datos.entrada, boton: datos.boton, accion: () => Accesorios(n, datos, caja)}],
-    // The pipe's bore, and the sizes side by side (elegir.js), which writes the bore chosen.
+    // The pipe's bore, and the sizes side by side (elegir.js), which writes the bore chosen; that
+    // reads the calculator's boxes, so only its diameter offers it, not a line's.
     TuboComercial: (n, datos, caja) => [
       {texto: datos.entrada, boton: datos.boton, accion: () => Tubo(datos, caja)},
-      {texto: datos.eleccion.entrada, boton: datos.eleccion.boton,
-       accion: () => window.ElegirTuberia.abrir()},
+      ...(caja.closest('#Form1') ? [{texto: datos.eleccion.entrada, boton: datos.eleccion.boton,
+                                      accion: () => window.ElegirTuberia.abrir()}] : []),
     ],
   };
 
@@ -351,24 +352,30 @@
     caja.parentElement.classList.add('con-ayuda');
   }
 
-  CargarNucleo().then((n) => {
-    const ayudas = n.ayudas(marca);
-    for (const caja of document.querySelectorAll('input[data-ayuda]')) {
-      const entradas = caja.dataset.ayuda.split(' ').flatMap(
-          (nombre) => ENTRADAS[nombre](n, ayudas[nombre], caja));
-      Boton(caja, entradas);
-      // The Menu key and Shift+F10 open the box's menu, as in the window; the mouse's right
-      // button keeps the browser's own (paste, spelling).
-      caja.addEventListener('keydown', (evento) => {
-        const teclaMenu = evento.key === 'ContextMenu' && !evento.shiftKey;
-        const mayusF10 = evento.key === 'F10' && evento.shiftKey;
-        if ((teclaMenu || mayusF10) && !evento.ctrlKey && !evento.altKey && !evento.metaKey) {
-          evento.preventDefault();
-          AbrirMenu(entradas, {ancla: caja, etiqueta: caja.ariaLabel, caja});
-        }
-      });
-    }
+  // A box's help: its button, and its menu on the keys.
+  function Preparar(n, ayudas, caja) {
+    if (caja.parentElement.classList.contains('con-ayuda')) return;  // prepared already
+    const entradas = caja.dataset.ayuda.split(' ').flatMap(
+        (nombre) => ENTRADAS[nombre](n, ayudas[nombre], caja));
+    Boton(caja, entradas);
+    // The Menu key and Shift+F10 open the box's menu, as in the window; the mouse's right
+    // button keeps the browser's own (paste, spelling).
+    caja.addEventListener('keydown', (evento) => {
+      const teclaMenu = evento.key === 'ContextMenu' && !evento.shiftKey;
+      const mayusF10 = evento.key === 'F10' && evento.shiftKey;
+      if ((teclaMenu || mayusF10) && !evento.ctrlKey && !evento.altKey && !evento.metaKey) {
+        evento.preventDefault();
+        AbrirMenu(entradas, {ancla: caja, etiqueta: caja.ariaLabel, caja});
+      }
+    });
+  }
+
+  const ayudas = CargarNucleo().then((n) => [n, n.ayudas(marca)]);
+  ayudas.then(([n, datos]) => {
+    for (const caja of document.querySelectorAll('input[data-ayuda]')) Preparar(n, datos, caja);
   });
+  // The same helps for a box put on the page later: the line's (linea.js).
+  window.PrepararAyuda = (caja) => ayudas.then(([n, datos]) => Preparar(n, datos, caja));
 
   // The platform's own menu, which the key that opened ours may bring up after it, on the
   // entry that has the focus by then.

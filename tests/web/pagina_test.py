@@ -31,7 +31,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 SITIO = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/web")
 SALIDA = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/web-pruebas")
@@ -53,7 +53,8 @@ EJEMPLO = {"txtPerdMenores": "2", "txtLong": "10", "txtCaudal": "1", "txtDiamCom
 EJEMPLO_COMA = ["2,04", "4,91", "1,78", "0,42", "2,2"]
 EJEMPLO_PUNTO = ["2.04", "4.91", "1.78", "0.42", "2.2"]
 
-LIMITE_SITIO = 200 * 1024
+# As the Makefile's WEB_TOPE_BYTES: the calculator and the line, which loads on first use.
+LIMITE_SITIO = 384 * 1024
 
 
 class Servidor:
@@ -91,9 +92,13 @@ class Servidor:
         self._srv.server_close()
 
 
-def Navegador(idioma):
-    """A fresh headless Chromium under the given language, with a profile of its own."""
+def Navegador(idioma, aceptar_dialogos=False):
+    """A fresh headless Chromium under the given language, with a profile of its own. With
+    aceptar_dialogos, a dialog the page opens (leaving a changed line asks first) is accepted
+    rather than dismissed."""
     opciones = webdriver.ChromeOptions()
+    if aceptar_dialogos:
+        opciones.set_capability("unhandledPromptBehavior", "accept")
     perfil = tempfile.mkdtemp(prefix="chromium-")
     for opcion in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
                    "--no-first-run", "--disable-background-networking",
@@ -1800,6 +1805,368 @@ class EleccionTuberia(PruebaPagina):
 
 class EleccionTuberiaEnUS(EleccionTuberia):
     idioma = "en-US"
+
+
+
+# --- The line of sections, the page's second view -------------------------------------------
+
+# The line worked by hand in the core's tests: a tank at 100 m; 500 m of 100 mm down to 60 m,
+# where 2 l/s are drawn off; 300 m of 75 mm on the level; 200 m of 75 mm up to 70 m, where
+# 3 l/s leave the line. Each section: its boxes by their key in the line's file.
+LINEA_ORIGEN = {"lineaCota": "100", "lineaCaudalFinal": "3"}
+LINEA_TRAMOS = [
+    {"nombre": "Aducción", "longitud": "500", "diametro": "100", "rugosidad": "1.5E-06", "km": "2",
+     "cota_final": "60", "extraccion": "2"},
+    {"longitud": "300", "diametro": "75", "km": "1", "cota_final": "60"},
+    {"longitud": "200", "diametro": "75", "km": "3", "cota_final": "70"},
+]
+# The pressure at each section's end point [m c.a.], and the flow in the first section.
+LINEA_PRESIONES = ["37,9", "35,91", "24,53"]
+# What the calculator's first visit loaded before the line was added, as LineaPrimeraVisita
+# counts it (the page, its style, scripts, core, manifest and icon, as make web wrote them on
+# 2026-12-13): it must not grow.
+PRIMERA_VISITA_ANTES = 156909
+
+
+def ConMarca(texto, idioma):
+    return texto if idioma == "es-ES" else texto.replace(",", ".")
+
+
+class PruebaLinea(PruebaPagina):
+    """The line's view, opened from the calculator's header, on a fresh page for each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.servidor = Servidor(SITIO)
+        # Leaving a changed line asks first: a test that leaves it accepts.
+        cls.navegador = Navegador(cls.idioma, aceptar_dialogos=True)
+
+    def AbrirLinea(self, url=None):
+        self.Abrir(url)
+        self.Caja("enlaceLinea").click()
+        self.EsperarVista()
+
+    def EsperarVista(self):
+        self.Esperar(lambda n: n.execute_script(
+            "const v = document.getElementById('vistaLinea');"
+            "return v && !v.hidden && document.getElementById('lineaPresionFinal').textContent"))
+
+    def TeclearLinea(self, origen, tramos):
+        """The source's boxes, then each section, adding one with the button after the first."""
+        self.Teclear(origen)
+        for i, tramo in enumerate(tramos, start=1):
+            if i > 1:
+                self.Caja("lineaAnadir").click()
+                self.Esperar(lambda n: n.find_elements(By.ID, f"tramo{i}-longitud"))
+            self.Teclear({f"tramo{i}-{clave}": texto for clave, texto in tramo.items()})
+
+    def Salida(self, id):
+        return self.navegador.execute_script(f"return document.getElementById('{id}').value")
+
+    def Presiones(self, n):
+        return [self.Salida(f"tramo{i}-r-presion") for i in range(1, n + 1)]
+
+    def Texto(self, id):
+        return self.navegador.execute_script(
+            f"return document.getElementById('{id}').textContent")
+
+
+class Linea(PruebaLinea):
+    """A line typed key by key on a phone and on a desk: every point's pressure as one types,
+    a card a section on the phone, a table on the desk, every control 44 px or more."""
+
+    PANTALLAS = [("telefono", 360, 640, True), ("escritorio", 1280, 800, False)]
+
+    def test_linea_tecleada(self):
+        for nombre, ancho, alto, movil in self.PANTALLAS:
+            with self.subTest(pantalla=nombre, idioma=self.idioma):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.AbrirLinea()
+                # The calculator gives way to the line, which a reader finds as the page's main.
+                self.assertFalse(self.Caja("Form1").is_displayed())
+                self.assertEqual(self.Enfocado(), "lineaTitulo")
+                tramos = [dict(t) for t in LINEA_TRAMOS]
+                tramos[0]["extraccion"] = ConMarca("2,0", self.idioma)
+                self.TeclearLinea(LINEA_ORIGEN, tramos)
+                esperadas = [ConMarca(p, self.idioma) for p in LINEA_PRESIONES]
+                self.Esperar(lambda n: self.Presiones(3) == esperadas)
+                self.assertEqual(self.Salida("tramo1-r-caudal"), "5")
+                self.assertIn(esperadas[-1], self.Texto("lineaPresionFinal"))
+                self.assertIn(esperadas[-1], self.Texto("lineaPresionMasBaja"))
+                self.assertIn("l/s", self.Texto("lineaCapacidad"))
+                # The drawing above the totals, named by the lowest pressure and where it is.
+                dibujo = self.navegador.execute_script(
+                    "const s = document.querySelector('#lineaDibujo svg');"
+                    "return [s.getAttribute('role'), s.querySelector('title').textContent,"
+                    "        s.getBoundingClientRect().bottom <="
+                    "          document.getElementById('lineaPresionFinal').getBoundingClientRect().top,"
+                    "        s.getBoundingClientRect().width <= innerWidth]")
+                self.assertEqual(dibujo[0], "img")
+                self.assertIn(esperadas[-1], dibujo[1])
+                self.assertEqual(dibujo[2:], [True, True])
+                # Phone: each section a card (its row a grid, the headings hidden); desk: a table.
+                disposicion = self.navegador.execute_script(
+                    "return [getComputedStyle(document.querySelector('tr[data-tramo]')).display,"
+                    "        document.querySelector('#tablaTramos thead').getBoundingClientRect()"
+                    "            .height > 1]")
+                self.assertEqual(disposicion, ["grid", False] if movil else ["table-row", True])
+                self.assertEqual(self.navegador.execute_script(
+                    "return document.documentElement.scrollWidth <= innerWidth"), True)
+                pequenos = self.navegador.execute_script(
+                    "return [...document.querySelectorAll('#vistaLinea :is(input:not([type=checkbox]),"
+                    "  select, button, a)')].filter(e => e.getClientRects().length)"
+                    "  .map(e => [e.id || e.textContent, e.getBoundingClientRect()])"
+                    "  .filter(([, r]) => r.height < 44 || r.width < 44).map(([id]) => id)")
+                self.assertEqual(pequenos, [])
+                self.Captura(f"linea-{nombre}-{self.idioma}")
+
+    def test_tramo_que_falla_sin_dialogo(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS[:2])
+        self.Teclear({"tramo2-diametro": "0"})
+        self.Esperar(lambda n: not self.Caja("tramo2-fallo").find_element(
+            By.XPATH, "..").get_attribute("hidden"))
+        fallo = self.Texto("tramo2-fallo")
+        self.assertTrue(fallo.startswith("Tramo 2"), fallo)
+        self.assertEqual(self.Caja("tramo2-diametro").get_attribute("aria-invalid"), "true")
+        self.assertIn(fallo, self.Texto("lineaAvisos"))
+        # The first section keeps its figures; nothing interrupts the typing.
+        self.assertEqual(self.Presiones(1), [ConMarca("37,9", self.idioma)])
+        self.assertFalse(self.InformeAbierto())
+        self.assertEqual(self.navegador.execute_script(
+            "return [...document.querySelectorAll('dialog')].some(d => d.open)"), False)
+        # Removing the section that fails leaves the line whole again.
+        self.navegador.find_element(By.CSS_SELECTOR, "[aria-label='Quitar el tramo 2']").click()
+        self.Esperar(lambda n: not n.find_elements(By.ID, "tramo2-longitud"))
+        self.assertNotIn("Tramo 2", self.Texto("lineaAvisos"))
+
+    def test_limites_del_codigo_tecnico(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.Caja("lineaLimites").find_element(By.TAG_NAME, "summary").click()
+        Select(self.Caja("lineaCte")).select_by_value("fluxor-plastico")
+        # The code's figures fill the limits (150 kPa at the end, in m c.a.), which the line
+        # meets; the sentence says they are that code's.
+        self.Esperar(lambda n: self.Valor("lineaPMinFinal") != "")
+        self.assertEqual(self.Valor("lineaVMax"), "3.50")
+        self.assertEqual(self.Texto("lineaAvisos"), "Ningún límite incumplido.")
+        self.assertIn("CTE DB HS 4", self.Texto("lineaLimites"))
+        # A limit typed by hand is no longer the code's, and is said where it breaks.
+        self.Teclear({"lineaPMinFinal": "30"})
+        self.Esperar(lambda n: "final" in self.Texto("lineaAvisos"))
+        self.assertEqual(Select(self.Caja("lineaCte")).first_selected_option.text, "A mano")
+
+    def test_ayuda_escribe_en_el_tramo(self):
+        self.AbrirLinea()
+        self.Caja("ayuda-tramo1-km").click()
+        self.Esperar(lambda n: self.navegador.execute_script(
+            "return document.getElementById('dialogoAccesorios').open"))
+        self.Caja("cuenta0").send_keys(Keys.CONTROL, "a")
+        self.Caja("cuenta0").send_keys("2")
+        self.navegador.find_element(By.XPATH, "//dialog[@open]//button[.='Aceptar']").click()
+        self.Esperar(lambda n: self.Valor("tramo1-km") not in ("", "0"))
+        self.assertEqual(self.Enfocado(), "tramo1-km")
+
+
+class LineaEnIngles(Linea):
+    idioma = "en-US"
+
+
+class LineaArchivo(PruebaLinea):
+    """The line kept: a download opened again, a damaged file refused with the line kept, a
+    changed line asked for before the page is left, and a link that carries it."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.navegador.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": cls.servidor.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def setUp(self):
+        self.descargas = tempfile.mkdtemp(prefix="descargas-")
+        self.navegador.execute_cdp_cmd("Page.setDownloadBehavior",
+                                       {"behavior": "allow", "downloadPath": self.descargas})
+
+    def tearDown(self):
+        shutil.rmtree(self.descargas, ignore_errors=True)
+
+    def SaleConAviso(self):
+        return self.navegador.execute_script(
+            "const e = new Event('beforeunload', {cancelable: true});"
+            "dispatchEvent(e); return e.defaultPrevented")
+
+    def test_guardar_y_abrir(self):
+        self.AbrirLinea()
+        self.assertFalse(self.SaleConAviso())
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.assertTrue(self.SaleConAviso())
+        self.Caja("lineaGuardar").click()
+        ruta = os.path.join(self.descargas, "linea.json")
+        self.Esperar(lambda n: os.path.exists(ruta) and os.path.getsize(ruta) > 0)
+        self.assertFalse(self.SaleConAviso())
+        with open(ruta, encoding="utf-8") as f:
+            archivo = json.load(f)
+        self.assertEqual([t["longitud"] for t in archivo["tramos"]], ["500", "300", "200"])
+        # A fresh page opens it: the same line, the same pressures.
+        self.AbrirLinea()
+        self.Caja("lineaArchivo").send_keys(ruta)
+        self.Esperar(lambda n: self.Valor("tramo3-longitud") == "200")
+        self.assertEqual(self.Valor("tramo1-nombre"), "Aducción")
+        self.assertEqual(self.Presiones(3), [ConMarca(p, self.idioma) for p in LINEA_PRESIONES])
+        self.assertIn("linea.json", self.Texto("lineaNota"))
+        self.assertFalse(self.SaleConAviso())
+
+    def test_archivo_danado_rechazado(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS[:1])
+        malos = {
+            "cortado.json": '{"format": "io.github.perdidas_tramo.linea", "version": 1, "nom',
+            "ajeno.json": '{"type": "FeatureCollection", "features": []}',
+            "nuevo.json": '{"format": "io.github.perdidas_tramo.linea", "version": 99}',
+        }
+        for nombre, texto in malos.items():
+            with self.subTest(archivo=nombre):
+                ruta = os.path.join(self.descargas, nombre)
+                with open(ruta, "w", encoding="utf-8") as f:
+                    f.write(texto)
+                self.Caja("lineaArchivo").send_keys(ruta)
+                self.Esperar(lambda n: nombre in self.Texto("lineaNota"))
+                # The line on screen is kept as it was, and still changed.
+                self.assertEqual(self.Valor("tramo1-longitud"), "500")
+                self.assertEqual(self.Valor("lineaCota"), "100")
+                self.assertEqual(self.Presiones(1), [ConMarca("37,9", self.idioma)])
+                self.assertTrue(self.SaleConAviso())
+
+    def test_enlace(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.Caja("lineaEnlace").click()
+        self.Esperar(lambda n: "#linea=" in self.Texto("lineaNota"))
+        direccion = re.search(r"\S+#linea=\S+", self.Texto("lineaNota")).group(0)
+        self.assertLess(len(direccion), 2000)
+        # Opened in a fresh page, the link opens the line's view with the line.
+        self.navegador.get("about:blank")
+        self.navegador.get(direccion)
+        self.EsperarVista()
+        self.Esperar(lambda n: self.Presiones(3) == [ConMarca(p, self.idioma)
+                                                     for p in LINEA_PRESIONES])
+        self.assertEqual(self.Valor("tramo1-nombre"), "Aducción")
+        # A link cut short is refused, with the line view open and saying why.
+        self.navegador.get("about:blank")
+        self.navegador.get(direccion[:-8])
+        self.EsperarVista()
+        self.Esperar(lambda n: "enlace" in self.Texto("lineaNota").lower())
+        self.assertEqual(self.Valor("tramo1-longitud"), "")
+
+    def test_copiar(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.Caja("lineaCopiar").click()
+        self.Esperar(lambda n: "copiada" in self.Texto("lineaNota"))
+        portapapeles = {tipo: self.navegador.execute_async_script(
+            "const listo = arguments[arguments.length - 1];"
+            "navigator.clipboard.read()"
+            "  .then(items => items[0].getType(arguments[0])).then(b => b.text())"
+            "  .then(listo, e => listo('error: ' + e));", tipo)
+            for tipo in ("text/plain", "text/html")}
+        for presion in LINEA_PRESIONES:
+            self.assertIn(ConMarca(presion, self.idioma), portapapeles["text/plain"])
+        # The HTML pastes into a spreadsheet one row a section: the name typed, in its cell.
+        self.assertRegex(portapapeles["text/html"], r"<td>Aducción</td>")
+
+    def test_imprimir(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.Esperar(lambda n: self.Presiones(3)[-1] != "")
+        # Chromium's own print, which writes the sheet anew first (beforeprint).
+        pdf = self.navegador.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})
+        os.makedirs(SALIDA, exist_ok=True)
+        ruta = os.path.join(SALIDA, f"linea-{self.idioma}.pdf")
+        with open(ruta, "wb") as f:
+            f.write(base64.b64decode(pdf["data"]))
+        info = Ejecutar("pdfinfo", ruta)
+        self.assertRegex(info, r"Pages:\s+1\n")
+        self.assertRegex(info, r"Page size:.*\(A4\)")
+        impreso = " ".join(Ejecutar("pdftotext", ruta, "-").split())
+        # The drawing's labels and the table: each point's pressure, the sections' names.
+        self.assertIn("Aducción", impreso)
+        for presion in LINEA_PRESIONES:
+            self.assertIn(ConMarca(presion, self.idioma), impreso)
+        # The sheet only: no button, no box of the view.
+        for boton in ("Guardar", "Añadir tramo", "Volver al tramo", "DATOS DEL TRAMO"):
+            self.assertNotIn(boton, impreso)
+        Ejecutar("pdftoppm", "-png", "-r", "60", "-singlefile", ruta, ruta[:-4])
+
+    def test_volver_al_tramo(self):
+        self.AbrirLinea()
+        self.Teclear({"tramo1-longitud": "12"})
+        self.Caja("lineaVolver").click()
+        self.Esperar(lambda n: self.Caja("Form1").is_displayed())
+        self.assertFalse(self.Caja("vistaLinea").is_displayed())
+        # The calculator works as before, and the line is still there when opened again.
+        self.Teclear(EJEMPLO)
+        self.Caja("cmdCalcular").click()
+        self.assertEqual(self.EsperarResultados(), EsperadosBajo(self.idioma))
+        self.Caja("enlaceLinea").click()
+        self.EsperarVista()
+        self.assertEqual(self.Valor("tramo1-longitud"), "12")
+
+
+class LineaAccesible(PruebaLinea, Accesibilidad):
+    """axe-core over the line's view, with a section that fails, on the phone and on the desk."""
+
+    def test_sin_violaciones(self):
+        for nombre, ancho, alto, movil in Linea.PANTALLAS:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.AbrirLinea()
+                self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS[:2])
+                self.Teclear({"tramo2-diametro": "0"})
+                self.Esperar(lambda n: self.Texto("tramo2-fallo") != "")
+                self.Caja("lineaLimites").find_element(By.TAG_NAME, "summary").click()
+                self.assertEqual(self.Violaciones(), [])
+        Pantalla(self.navegador, 1280, 800, False)
+
+
+class LineaPrimeraVisita(unittest.TestCase):
+    """The calculator's first visit loads nothing of the line, and no more than before it; the
+    line opens from the disk too."""
+
+    def test_primera_visita(self):
+        servidor = Servidor(SITIO)
+        navegador = Navegador("es-ES")
+        try:
+            navegador.get(servidor.url + "index.html")
+            WebDriverWait(navegador, 10, poll_frequency=0.05).until(lambda n: n.execute_script(
+                "return document.getElementById('txtLong').hasAttribute('aria-describedby')"))
+            cargados = navegador.execute_script(
+                "return performance.getEntriesByType('navigation')"
+                "  .concat(performance.getEntriesByType('resource'))"
+                "  .map(e => [e.name.split('/').pop(), e.encodedBodySize])")
+        finally:
+            navegador.quit()
+            servidor.parar()
+        nombres = [nombre for nombre, _ in cargados]
+        for archivo in ("linea.js", "linea.css", "nucleo_linea.js"):
+            self.assertNotIn(archivo, nombres)
+        total = sum(bytes for _, bytes in cargados)
+        print(f"\nfirst visit: {total} bytes in {len(cargados)} files ({sorted(nombres)})",
+              file=sys.stderr)
+        self.assertLessEqual(total, PRIMERA_VISITA_ANTES)
+
+    def test_desde_el_disco(self):
+        navegador = Navegador("es-ES")
+        try:
+            navegador.get("file://" + os.path.join(SITIO, "index.html") + "#linea")
+            WebDriverWait(navegador, 10, poll_frequency=0.05).until(lambda n: n.execute_script(
+                "const v = document.getElementById('vistaLinea');"
+                "return v && !v.hidden && document.getElementById('lineaPresionFinal').textContent"))
+            errores = [e["message"] for e in navegador.get_log("browser")
+                       if e["level"] == "SEVERE"]
+        finally:
+            navegador.quit()
+        self.assertEqual(errores, [])
 
 
 class Resultado(unittest.TextTestResult):
