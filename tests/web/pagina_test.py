@@ -1532,6 +1532,99 @@ class AyudasEnIngles(Ayudas):
 CONDUCCION = {"txtPerdMenores": "5", "txtLong": "1000", "txtCaudal": "20", "txtDiamComerc": "25"}
 
 
+class MenusEnSuSitio(PruebaPagina):
+    """Every menu of every box, opened by its button and by Shift+F10, with the box at the top
+    and at the bottom of the screen, on a phone and at each of the desk's zoom steps: whole
+    inside the viewport, touching what it opens from (the box, or a submenu's entry), and its
+    last entry, reached with End, in sight."""
+
+    # name, width, height, mobile, the zoom estilo.css gives the window there
+    PANTALLAS = [("telefono", 360, 640, True, 1), ("escritorio-125", 1024, 700, False, 1.25),
+                 ("escritorio-150", 1280, 800, False, 1.5),
+                 ("escritorio-200", 1920, 1080, False, 2)]
+
+    REVISAR = """
+        const [cajaId, forma] = arguments;
+        const faltas = [];
+        const Dentro = (r) => r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5
+            && r.bottom <= innerHeight + 0.5;
+        const Toca = (a, b) => a.left <= b.right + 1 && b.left <= a.right + 1
+            && a.top <= b.bottom + 1 && b.top <= a.bottom + 1;
+        const Menus = () => [...document.querySelectorAll('[role=menu]')];
+        const Tecla = (key, shiftKey = false) => document.activeElement.dispatchEvent(
+            new KeyboardEvent('keydown', {key, shiftKey, bubbles: true, cancelable: true}));
+        const Caja = (r) => `(${Math.round(r.left)}, ${Math.round(r.top)}) to `
+            + `(${Math.round(r.right)}, ${Math.round(r.bottom)})`;
+        function Revisar(menu, ancla, nombre) {
+          const r = menu.getBoundingClientRect(), a = ancla.getBoundingClientRect();
+          if (!Dentro(r)) faltas.push(`${nombre}: ${Caja(r)}, beyond ${innerWidth} × ${innerHeight}`);
+          if (!Toca(r, a)) faltas.push(`${nombre}: ${Caja(r)}, away from ${Caja(a)}`);
+          Tecla('End');
+          const u = document.activeElement.getBoundingClientRect();
+          if (!menu.contains(document.activeElement) || !Dentro(u) || u.top < r.top - 0.5
+              || u.bottom > r.bottom + 0.5) {
+            faltas.push(`${nombre}: its last entry at ${Caja(u)}, out of sight`);
+          }
+          Tecla('Home');
+          for (const item of menu.querySelectorAll('[role=menuitem][aria-haspopup]')) {
+            item.focus();
+            Tecla('ArrowRight');
+            const sub = Menus().at(-1);
+            if (sub === menu) {
+              faltas.push(`${nombre} > ${item.textContent}: no submenu`);
+              continue;
+            }
+            Revisar(sub, item, `${nombre} > ${item.textContent}`);
+            Tecla('ArrowLeft');
+          }
+        }
+        const caja = document.getElementById(cajaId);
+        let revisados = 0;
+        for (const donde of ['start', 'end']) {
+          caja.scrollIntoView({block: donde});
+          if (forma === 'boton') {
+            const boton = document.getElementById('ayuda-' + cajaId);
+            if (boton.getAttribute('aria-haspopup') !== 'menu') return [faltas, revisados];
+            boton.click();
+          } else {
+            caja.focus({preventScroll: true});
+            Tecla('F10', true);
+          }
+          const [menu] = Menus();
+          if (!menu) {
+            faltas.push(`${cajaId} (${forma}, ${donde}): no menu`);
+            continue;
+          }
+          Revisar(menu, caja, `${cajaId} (${forma}, ${donde})`);
+          revisados += 1;
+          Tecla('Escape');
+          if (Menus().length) faltas.push(`${cajaId}: Escape left a menu open`);
+        }
+        return [faltas, revisados];
+    """
+
+    def test_menus_junto_a_su_caja(self):
+        cajas = [c["Nombre"] for c in CAJAS if c.get("Ayuda")]
+        self.assertEqual(len(cajas), 4)
+        for nombre, ancho, alto, movil, zoom in self.PANTALLAS:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.Abrir()
+                self.assertEqual(self.navegador.execute_script(
+                    "return [innerWidth, document.querySelector('main').currentCSSZoom]"),
+                    [ancho, zoom])
+                revisados = 0
+                for caja in cajas:
+                    for forma in ("boton", "Mayús+F10"):
+                        faltas, n = self.navegador.execute_script(self.REVISAR, caja, forma)
+                        self.assertEqual(faltas, [], (caja, forma))
+                        revisados += n
+                # Both ways for every box, at the top and the bottom, but the buttons that
+                # open a dialog at once (Sumar accesorios).
+                self.assertEqual(revisados, 2 * (4 + 3))
+        Pantalla(self.navegador, 1280, 800, False)
+
+
 class EleccionTuberia(PruebaPagina):
     """The dialog from the keyboard and by touch: the smallest size within the limits chosen,
     rows heard whole, Aceptar writing the bore with the page's mark, Escape leaving all as it
