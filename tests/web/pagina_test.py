@@ -625,6 +625,106 @@ class Accesibilidad(PruebaPagina):
         Pantalla(self.navegador, 1280, 800, False)
 
 
+class Caducos(PruebaPagina):
+    """Results that belong to other data: once a data box differs from what the results in
+    sight were computed from, they are marked, by look and in words a screen reader hears,
+    until the next press; the same text typed back takes the mark away."""
+
+    NOTA = "Resultados de los datos anteriores: pulse CALCULAR."
+
+    def Marca(self):
+        """[the note shown, the results struck through, each result box's description]."""
+        return self.navegador.execute_script(
+            "const n = document.getElementById('notaCaducos');"
+            "return [n.getClientRects().length > 0 ? n.textContent : null,"
+            "        getComputedStyle(document.getElementById('TXT_PerdTotal'))"
+            "            .textDecorationLine]") + [
+            sorted({self.NodoAccesible(id)["description"] for id in RESULTADOS})]
+
+    SIN_MARCA = [None, "none", [""]]
+
+    def Dicho(self):
+        """What the live region was told last: what was there before stays, unsaid again."""
+        return self.navegador.execute_script(
+            "return document.querySelector('#Anuncio > span:last-child').textContent").strip()
+
+    def Marcada(self):
+        return [self.NOTA, "line-through", [self.NOTA]]
+
+    def test_marca_y_la_quita(self):
+        self.Abrir()
+        # Before any press there are no results to mark.
+        self.Teclear({"txtLong": "5"})
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        self.Teclear(EJEMPLO)
+        self.Caja("cmdCalcular").click()
+        esperados = EsperadosBajo(self.idioma)
+        self.assertEqual(self.EsperarResultados(), esperados)
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        # L = 500: the old results stay in sight, marked, and the mark is said.
+        self.Teclear({"txtLong": "500"})
+        self.assertEqual(self.Resultados(), esperados)
+        self.assertEqual(self.Marca(), self.Marcada())
+        self.assertEqual(self.Dicho(), self.NOTA)
+        self.assertEqual(Accesibilidad.Violaciones(self), [])
+        # The text they were computed from, typed back: theirs again.
+        self.Teclear({"txtLong": "10"})
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        # A value from a help marks them too, said after the value.
+        self.Caja("ayuda-txtCoefRugos").click()
+        self.navegador.execute_script(
+            "[...document.querySelectorAll('[role=menuitem]')][0].click();"
+            "document.querySelectorAll('[role=menu]')[1]"
+            "    .querySelector('[role=menuitem]').click()")
+        self.assertEqual(self.Marca(), self.Marcada())
+        self.assertTrue(self.Anuncio().startswith(self.Valor("txtCoefRugos")), self.Anuncio())
+        self.assertEqual(self.Dicho(), self.NOTA)
+        self.assertEqual(self.Enfocado(), "txtCoefRugos")
+        # The next press: the new data's results, unmarked.
+        self.Caja("txtCoefRugos").send_keys(Keys.ENTER)
+        self.Esperar(lambda n: self.Resultados() != esperados)
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        # A failure leaves the results it reached, which a change marks as well.
+        self.Teclear({"txtLong": "-10"})
+        self.Caja("cmdCalcular").click()
+        self.Esperar(lambda n: self.InformeAbierto())
+        ActionChains(self.navegador).send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        self.Teclear({"txtCaudal": "2"})
+        self.assertEqual(self.Marca(), self.Marcada())
+
+    def test_en_vista_sin_tapar_nada(self):
+        """The note beside CALCULAR, on the phone and the desk, inside the screen's width and
+        over nothing a user reads or touches."""
+        for nombre, ancho, alto, movil in Disposicion.PANTALLAS:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.Abrir()
+                self.Teclear(EJEMPLO)
+                self.Caja("cmdCalcular").click()
+                self.EsperarResultados()
+                self.Teclear({"txtLong": "500"})
+                self.assertEqual(self.Marca()[0], self.NOTA)
+                nota, tapadas = self.navegador.execute_script(
+                    "const n = document.getElementById('notaCaducos').getBoundingClientRect();"
+                    "const tapadas = [...document.querySelectorAll(arguments[0])].filter(e => {"
+                    "  const r = e.getBoundingClientRect();"
+                    "  return r.left < n.right && n.left < r.right && r.top < n.bottom"
+                    "         && n.top < r.bottom; }).map(e => e.id || e.className);"
+                    "return [[n.left, n.right, n.width], tapadas]", Disposicion.HOJAS)
+                self.assertGreaterEqual(nota[0], 0)
+                self.assertLessEqual(nota[1], ancho)
+                self.assertGreater(nota[2], 0)
+                self.assertEqual(tapadas, [])
+                if nombre in ("telefono", "escritorio"):
+                    self.Captura("caducos-" + nombre)
+        Pantalla(self.navegador, 1280, 800, False)
+
+
+class CaducosEnIngles(Caducos):
+    idioma = "en-US"
+
+
 class SinConexion(unittest.TestCase):
     """Served once, then the server is stopped: the page reloads and calculates all the same."""
 
