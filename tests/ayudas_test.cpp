@@ -780,9 +780,11 @@ void AyudasTest::informeEntero() {
 
   QCOMPARE(titulo, "Error de cálculo");
   QCOMPARE(texto,
+           "El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. "
            "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
            "caudal (2,5 l/s) y el diámetro (0 mm)");
   QCOMPARE(hablado,
+           "El diámetro es 0 milímetros: escriba el diámetro interior, mayor que 0. "
            "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
            "caudal (2,5 litros por segundo) y el diámetro (0 milímetros)");
 }

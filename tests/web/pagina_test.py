@@ -259,16 +259,22 @@ class OtraVez(PruebaPagina):
 
 class Fallo(PruebaPagina):
 
-    # diameter typed over the example, the report's message and its spoken form after "No se
-    # pudo calcular el tramo: ", the results then shown
+    # diameter typed over the example, what to do said first (in sight, and heard), the
+    # report's message and its spoken form after "No se pudo calcular el tramo: ", the results
+    # then shown
     CASOS = [
         # The area divides by zero before anything is written: the earlier results go.
-        ("", "División por cero al calcular la velocidad. Revise el caudal (1 l/s) y el "
+        ("", ("El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. ",
+              "El diámetro es 0 milímetros: escriba el diámetro interior, mayor que 0. "),
+         "División por cero al calcular la velocidad. Revise el caudal (1 l/s) y el "
              "diámetro (0 mm)",
          "División por cero al calcular la velocidad. Revise el caudal (1 litros por segundo) "
          "y el diámetro (0 milímetros)", [""] * 5),
         # Velocity and area are written; the iteration then takes the root of a negative.
-        ("-25", "Raíz cuadrada de un número negativo al calcular la pérdida por fricción. "
+        ("-25", ("El diámetro es negativo (-25 mm): escriba el diámetro interior, mayor que 0. ",
+                 "El diámetro es negativo (-25 milímetros): escriba el diámetro interior, mayor "
+                 "que 0. "),
+         "Raíz cuadrada de un número negativo al calcular la pérdida por fricción. "
                 "Revise la viscosidad cinemática (1,007E-06 m²/s), el coeficiente de rugosidad "
                 "(1,5E-06 m), la longitud (10 m), el caudal (1 l/s) y el diámetro (-25 mm)",
          "Raíz cuadrada de un número negativo al calcular la pérdida por fricción. Revise la "
@@ -278,11 +284,11 @@ class Fallo(PruebaPagina):
     ]
 
     def test_informe(self):
-        for diametro, fallo, hablado, resultados in self.CASOS:
+        for diametro, primero, fallo, hablado, resultados in self.CASOS:
             with self.subTest(diametro=diametro):
-                self.Informe(diametro, fallo, hablado, resultados)
+                self.Informe(diametro, primero, fallo, hablado, resultados)
 
-    def Informe(self, diametro, fallo, hablado, resultados):
+    def Informe(self, diametro, primero, fallo, hablado, resultados):
         self.Abrir()
         self.Teclear(EJEMPLO)
         self.Caja("cmdCalcular").click()
@@ -296,13 +302,13 @@ class Fallo(PruebaPagina):
             "        document.getElementById('informeMensaje').textContent,"
             "        d.getAttribute('role')]")
         self.assertEqual(titulo, "Error de cálculo")
-        self.assertEqual(mensaje, f"No se pudo calcular el tramo: {fallo}")
+        self.assertEqual(mensaje, f"{primero[0]}No se pudo calcular el tramo: {fallo}")
         self.assertEqual(rol, "alertdialog")
         # A reader is told the title and the message with the units in words, and not the sign
         # drawn beside it.
         informe = self.NodoAccesible("informe")
         self.assertEqual((informe["name"], informe["description"]),
-                         (titulo, f"No se pudo calcular el tramo: {hablado}"))
+                         (titulo, f"{primero[1]}No se pudo calcular el tramo: {hablado}"))
         self.assertEqual(self.Enfocado(), "informeAceptar")
         self.assertEqual(self.Caja("informeAceptar").text, "Aceptar")
         if diametro == "":
@@ -348,6 +354,12 @@ class Coma(PruebaPagina):
         ("en-US", "txtPerdMenores", "0,5", "Se lee 0; se ignora «,5»",
          ["2.04", "4.91", "1.78", "0", "1.78"]),
         ("es-MX", "txtDiamComerc", "25 mm", "Se lee 25; se ignora «mm»", EJEMPLO_PUNTO),
+        # A thousand as a Spaniard writes it: read as 1 all the same, and said so; where the
+        # point is the mark, a point is what it seems.
+        ("es-ES", "txtLong", "1.000",
+         "Se lee 1: el punto es la marca decimal; para 1000, escríbalo sin el punto",
+         ["2,04", "4,91", "0,18", "0,42", "0,6"]),
+        ("en-US", "txtLong", "1.000", "", ["2.04", "4.91", "0.18", "0.42", "0.6"]),
     ]
 
     @classmethod
@@ -1851,7 +1863,8 @@ class EleccionTuberia(PruebaPagina):
             "  c.colSpan + ' ' + c.textContent).slice(3)"),
             ["1 " + self.Con("31.24"), "3 División por cero", "1 No cumple"])
         self.assertTrue(self.Resumen().startswith(
-            "Ningún tamaño se pudo calcular. No se pudo calcular el tramo: División por cero"),
+            "Ningún tamaño se pudo calcular. La longitud es 0 m: escriba una longitud positiva. "
+            "No se pudo calcular el tramo: División por cero"),
             self.Resumen())
         ActionChains(self.navegador).send_keys(Keys.ESCAPE).perform()
         self.Teclear({"txtLong": "1000"})
