@@ -807,12 +807,20 @@ void AyudasTest::ayudaConF1() {
   QCOMPARE(accesible->role(), QAccessible::EditableText);
   QVERIFY(accesible->state().readOnly);
   QVERIFY(ayuda->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-  // The text is the program's own, whatever the folder it runs from.
+  // The text is the program's own, whatever the folder it runs from: the window's parts of it,
+  // and none of what is written for the page alone (whose style sheet is not looked for).
   const QString texto = ayuda->toPlainText();
   for (const char* parte : {"Colebrook", "Rugosidad típica", "Agua a…", "Sumar accesorios…",
                             "Tubo comercial…", "Elegir tubería…", "como se muestra", "F1",
-                            "«Enlace»", "En la página no hay esas teclas"}) {
+                            "Esta ayuda se cierra con Esc", "Alt+C pulsa CERRAR",
+                            "Intro en una caja no pulsa nada", "Alt+M y Alt+C van al material",
+                            "están en el menú de cada caja de resultados"}) {
     QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
+  }
+  for (const char* parte : {"Volver a la calculadora", "pestaña", "La página no tiene botón CERRAR",
+                            "En la página web", "«Enlace»", "Tab recorre el material",
+                            "bajo la calculadora"}) {
+    QVERIFY2(!texto.contains(QString::fromUtf8(parte)), parte);
   }
   QTRY_COMPARE(QApplication::focusWidget(), ayuda);
 

@@ -12,7 +12,7 @@ const ALMACEN = 'perdidas-tramo';
 const ARCHIVOS = [
   './', 'index.html', 'estilo.css', 'marca.js', 'pagina.js', 'registro.js', 'ayudas.js',
   'elegir.js', 'nucleo.js', 'manifiesto.webmanifest', 'perdidas-tramo.svg', 'ayuda.html',
-  'vigencia.js'
+  'volver.js', 'vigencia.js'
 ];
 
 // How long a request waits for the server before the kept copy answers it: a few seconds, more

@@ -1606,8 +1606,46 @@ class Ayudas(PruebaPagina):
                 texto = self.navegador.find_element(By.TAG_NAME, "body").text
                 self.assertIn("Las tablas y sus fuentes", texto)
                 self.assertIn("En la página web", texto)
-                self.navegador.close()
+                # Closed by its way back, or by Escape, which brings the calculator back.
+                if forma == "F1":
+                    self.navegador.find_element(By.CSS_SELECTOR, ".volver a").click()
+                else:
+                    ActionChains(self.navegador).send_keys(Keys.ESCAPE).perform()
+                self.Esperar(lambda n: len(n.window_handles) == 1)
                 self.navegador.switch_to.window(principal)
+
+    def test_ayuda_de_la_pagina(self):
+        """The page's help says what the page does, not what the window does; it looks like
+        the page, and axe finds nothing, on the phone and the desk."""
+        for nombre, ancho, alto, movil in Disposicion.PANTALLAS[:2]:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.navegador.get(self.servidor.url + "ayuda.html")
+                self.Esperar(lambda n: n.execute_script("return document.readyState") ==
+                             "complete")
+                texto = self.navegador.find_element(By.TAG_NAME, "body").text
+                for propio in ("Volver a la calculadora", "Esc o «Volver a la calculadora»",
+                               "Intro en una caja de datos calcula",
+                               "La página no tiene botón CERRAR", "«Enlace» copia",
+                               "Tab recorre el material"):
+                    self.assertIn(propio, texto)
+                for ajeno in ("Alt+C", "Esta ayuda se cierra con Esc y puede quedar",
+                              "Intro en una caja no pulsa nada", "Alt+M",
+                              "Ctrl+Mayús+C", "el botón derecho del ratón, con"):
+                    self.assertNotIn(ajeno, texto)
+                # The page's title bar and face, whole inside the screen's width.
+                barra, cara, ancho_pagina = self.navegador.execute_script(
+                    "return [getComputedStyle(document.querySelector('h1')).backgroundColor,"
+                    "        getComputedStyle(document.querySelector('main')).backgroundColor,"
+                    "        document.documentElement.scrollWidth]")
+                self.assertEqual((barra, cara), ("rgb(0, 0, 128)", "rgb(240, 240, 240)"))
+                self.assertLessEqual(ancho_pagina, ancho)
+                self.assertEqual(Accesibilidad.Violaciones(self), [])
+                self.Captura("ayuda-" + nombre)
+                # Opened by itself, with no calculator behind it, the way back leads to one.
+                self.navegador.find_element(By.CSS_SELECTOR, ".volver a").click()
+                self.Esperar(lambda n: n.current_url.endswith("/index.html"))
+        Pantalla(self.navegador, 1280, 800, False)
 
     def test_capturas_en_el_telefono(self):
         """Each menu and dialog open on a 360 × 640 phone, for a person to look at."""
