@@ -793,9 +793,11 @@ void AyudasTest::informeEntero() {
 
   QCOMPARE(titulo, "Error de cálculo");
   QCOMPARE(texto,
+           "El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. "
            "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
            "caudal (2,5 l/s) y el diámetro (0 mm)");
   QCOMPARE(hablado,
+           "El diámetro es 0 milímetros: escriba el diámetro interior, mayor que 0. "
            "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
            "caudal (2,5 litros por segundo) y el diámetro (0 milímetros)");
 }
@@ -818,12 +820,20 @@ void AyudasTest::ayudaConF1() {
   QCOMPARE(accesible->role(), QAccessible::EditableText);
   QVERIFY(accesible->state().readOnly);
   QVERIFY(ayuda->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-  // The text is the program's own, whatever the folder it runs from.
+  // The text is the program's own, whatever the folder it runs from: the window's parts of it,
+  // and none of what is written for the page alone (whose style sheet is not looked for).
   const QString texto = ayuda->toPlainText();
   for (const char* parte : {"Colebrook", "Rugosidad típica", "Agua a…", "Sumar accesorios…",
                             "Tubo comercial…", "Elegir tubería…", "como se muestra", "F1",
-                            "«Enlace»", "En la página no hay esas teclas"}) {
+                            "Esta ayuda se cierra con Esc", "Alt+C pulsa CERRAR",
+                            "Intro en una caja no pulsa nada", "Alt+M y Alt+C van al material",
+                            "están en el menú de cada caja de resultados"}) {
     QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
+  }
+  for (const char* parte : {"Volver a la calculadora", "pestaña", "La página no tiene botón CERRAR",
+                            "En la página web", "«Enlace»", "Tab recorre el material",
+                            "bajo la calculadora"}) {
+    QVERIFY2(!texto.contains(QString::fromUtf8(parte)), parte);
   }
   QTRY_COMPARE(QApplication::focusWidget(), ayuda);
 

@@ -210,7 +210,8 @@ TEST(ElegirTubo, UnaFilaQueFallaDiceSuFalloEnSusCeldas) {
   EXPECT_EQ(fila.PerdMenores, "División por cero");
   // The smallest size's report, as CALCULAR would give it with that bore.
   EXPECT_EQ(e.Resumen,
-            "Ningún tamaño se pudo calcular. No se pudo calcular el tramo: División por cero al "
+            "Ningún tamaño se pudo calcular. La longitud es 0 m: escriba una longitud positiva. "
+            "No se pudo calcular el tramo: División por cero al "
             "calcular la pérdida por fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), "
             "el coeficiente de rugosidad (1,5E-06 m), la longitud (0 m), el caudal (1 l/s) y el "
             "diámetro (28,55 mm).");

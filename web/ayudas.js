@@ -146,22 +146,37 @@
   }
 
   // A submenu beside its entry where there is room, as a window's; otherwise, and for a box's
-  // menu, under the element it opens from, or above it where there is no room below.
+  // menu, under the element it opens from, or above it where there is more room there. Whole
+  // inside the viewport either way, scrolling within itself where it is long.
   function Colocar(menu, ancla, alLado) {
+    // The desk zooms the window (estilo.css), and with it the menu, which lives inside it: its
+    // place and size are in its own CSS pixels, the viewport's divided by that zoom (Chromium
+    // 128, Firefox 126 and on; an older browser zooms the menu's place too, as it draws it).
+    const zoom = menu.currentCSSZoom || 1;
+    const px = (medida) => `${medida / zoom}px`;
+    const margen = 8;
     const caja = ancla.getBoundingClientRect();
-    if (alLado && caja.right + menu.offsetWidth <= innerWidth) {
-      menu.style.maxHeight = `${innerHeight - 16}px`;
-      menu.style.left = `${caja.right}px`;
-      menu.style.top = `${Math.max(8, Math.min(caja.top, innerHeight - menu.offsetHeight - 8))}px`;
+    const estilo = menu.style;
+    estilo.top = estilo.bottom = estilo.left = '';
+    estilo.maxWidth = px(innerWidth - 2 * margen);
+    const ancho = () => menu.getBoundingClientRect().width;
+    const alto = () => menu.getBoundingClientRect().height;
+    if (alLado && caja.right + ancho() <= innerWidth) {
+      estilo.maxHeight = px(innerHeight - 2 * margen);
+      estilo.left = px(caja.right);
+      estilo.top = px(Math.max(margen, Math.min(caja.top, innerHeight - alto() - margen)));
       return;
     }
-    const alto = menu.offsetHeight;
+    estilo.maxHeight = '';
     const abajo = innerHeight - caja.bottom;
-    const arriba = abajo < alto && caja.top > abajo;
-    menu.style.maxHeight = `${Math.max(arriba ? caja.top : abajo, 120) - 8}px`;
-    menu.style.top = arriba ? '' : `${caja.bottom}px`;
-    menu.style.bottom = arriba ? `${innerHeight - caja.top}px` : '';
-    menu.style.left = `${Math.max(0, Math.min(caja.left, innerWidth - menu.offsetWidth))}px`;
+    const arriba = alto() + margen > abajo && caja.top > abajo;
+    estilo.maxHeight = px((arriba ? caja.top : abajo) - margen);
+    if (arriba) {
+      estilo.bottom = px(innerHeight - caja.top);
+    } else {
+      estilo.top = px(caja.bottom);
+    }
+    estilo.left = px(Math.max(0, Math.min(caja.left, innerWidth - ancho())));
   }
 
   // A press or a click outside every open menu closes them, as a window's menu does.

@@ -11,7 +11,8 @@
 const ALMACEN = 'perdidas-tramo';
 const ARCHIVOS = [
   './', 'index.html', 'estilo.css', 'marca.js', 'pagina.js', 'registro.js', 'ayudas.js',
-  'elegir.js', 'nucleo.js', 'manifiesto.webmanifest', 'perdidas-tramo.svg', 'ayuda.html'
+  'elegir.js', 'nucleo.js', 'manifiesto.webmanifest', 'perdidas-tramo.svg', 'ayuda.html',
+  'volver.js', 'vigencia.js'
 ];
 // The line of sections, which the page fetches only when the line is opened: kept as well, after
 // the calculator's files and without holding the worker's start back, so that the line opens

@@ -264,16 +264,22 @@ class OtraVez(PruebaPagina):
 
 class Fallo(PruebaPagina):
 
-    # diameter typed over the example, the report's message and its spoken form after "No se
-    # pudo calcular el tramo: ", the results then shown
+    # diameter typed over the example, what to do said first (in sight, and heard), the
+    # report's message and its spoken form after "No se pudo calcular el tramo: ", the results
+    # then shown
     CASOS = [
         # The area divides by zero before anything is written: the earlier results go.
-        ("", "División por cero al calcular la velocidad. Revise el caudal (1 l/s) y el "
+        ("", ("El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. ",
+              "El diámetro es 0 milímetros: escriba el diámetro interior, mayor que 0. "),
+         "División por cero al calcular la velocidad. Revise el caudal (1 l/s) y el "
              "diámetro (0 mm)",
          "División por cero al calcular la velocidad. Revise el caudal (1 litros por segundo) "
          "y el diámetro (0 milímetros)", [""] * 5),
         # Velocity and area are written; the iteration then takes the root of a negative.
-        ("-25", "Raíz cuadrada de un número negativo al calcular la pérdida por fricción. "
+        ("-25", ("El diámetro es negativo (-25 mm): escriba el diámetro interior, mayor que 0. ",
+                 "El diámetro es negativo (-25 milímetros): escriba el diámetro interior, mayor "
+                 "que 0. "),
+         "Raíz cuadrada de un número negativo al calcular la pérdida por fricción. "
                 "Revise la viscosidad cinemática (1,007E-06 m²/s), el coeficiente de rugosidad "
                 "(1,5E-06 m), la longitud (10 m), el caudal (1 l/s) y el diámetro (-25 mm)",
          "Raíz cuadrada de un número negativo al calcular la pérdida por fricción. Revise la "
@@ -283,11 +289,11 @@ class Fallo(PruebaPagina):
     ]
 
     def test_informe(self):
-        for diametro, fallo, hablado, resultados in self.CASOS:
+        for diametro, primero, fallo, hablado, resultados in self.CASOS:
             with self.subTest(diametro=diametro):
-                self.Informe(diametro, fallo, hablado, resultados)
+                self.Informe(diametro, primero, fallo, hablado, resultados)
 
-    def Informe(self, diametro, fallo, hablado, resultados):
+    def Informe(self, diametro, primero, fallo, hablado, resultados):
         self.Abrir()
         self.Teclear(EJEMPLO)
         self.Caja("cmdCalcular").click()
@@ -301,13 +307,13 @@ class Fallo(PruebaPagina):
             "        document.getElementById('informeMensaje').textContent,"
             "        d.getAttribute('role')]")
         self.assertEqual(titulo, "Error de cálculo")
-        self.assertEqual(mensaje, f"No se pudo calcular el tramo: {fallo}")
+        self.assertEqual(mensaje, f"{primero[0]}No se pudo calcular el tramo: {fallo}")
         self.assertEqual(rol, "alertdialog")
         # A reader is told the title and the message with the units in words, and not the sign
         # drawn beside it.
         informe = self.NodoAccesible("informe")
         self.assertEqual((informe["name"], informe["description"]),
-                         (titulo, f"No se pudo calcular el tramo: {hablado}"))
+                         (titulo, f"{primero[1]}No se pudo calcular el tramo: {hablado}"))
         self.assertEqual(self.Enfocado(), "informeAceptar")
         self.assertEqual(self.Caja("informeAceptar").text, "Aceptar")
         if diametro == "":
@@ -353,6 +359,12 @@ class Coma(PruebaPagina):
         ("en-US", "txtPerdMenores", "0,5", "Se lee 0; se ignora «,5»",
          ["2.04", "4.91", "1.78", "0", "1.78"]),
         ("es-MX", "txtDiamComerc", "25 mm", "Se lee 25; se ignora «mm»", EJEMPLO_PUNTO),
+        # A thousand as a Spaniard writes it: read as 1 all the same, and said so; where the
+        # point is the mark, a point is what it seems.
+        ("es-ES", "txtLong", "1.000",
+         "Se lee 1: el punto es la marca decimal; para 1000, escríbalo sin el punto",
+         ["2,04", "4,91", "0,18", "0,42", "0,6"]),
+        ("en-US", "txtLong", "1.000", "", ["2.04", "4.91", "0.18", "0.42", "0.6"]),
     ]
 
     @classmethod
@@ -628,6 +640,106 @@ class Accesibilidad(PruebaPagina):
                 self.Esperar(lambda n: self.InformeAbierto())
                 self.assertEqual(self.Violaciones(), [])
         Pantalla(self.navegador, 1280, 800, False)
+
+
+class Caducos(PruebaPagina):
+    """Results that belong to other data: once a data box differs from what the results in
+    sight were computed from, they are marked, by look and in words a screen reader hears,
+    until the next press; the same text typed back takes the mark away."""
+
+    NOTA = "Resultados de los datos anteriores: pulse CALCULAR."
+
+    def Marca(self):
+        """[the note shown, the results struck through, each result box's description]."""
+        return self.navegador.execute_script(
+            "const n = document.getElementById('notaCaducos');"
+            "return [n.getClientRects().length > 0 ? n.textContent : null,"
+            "        getComputedStyle(document.getElementById('TXT_PerdTotal'))"
+            "            .textDecorationLine]") + [
+            sorted({self.NodoAccesible(id)["description"] for id in RESULTADOS})]
+
+    SIN_MARCA = [None, "none", [""]]
+
+    def Dicho(self):
+        """What the live region was told last: what was there before stays, unsaid again."""
+        return self.navegador.execute_script(
+            "return document.querySelector('#Anuncio > span:last-child').textContent").strip()
+
+    def Marcada(self):
+        return [self.NOTA, "line-through", [self.NOTA]]
+
+    def test_marca_y_la_quita(self):
+        self.Abrir()
+        # Before any press there are no results to mark.
+        self.Teclear({"txtLong": "5"})
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        self.Teclear(EJEMPLO)
+        self.Caja("cmdCalcular").click()
+        esperados = EsperadosBajo(self.idioma)
+        self.assertEqual(self.EsperarResultados(), esperados)
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        # L = 500: the old results stay in sight, marked, and the mark is said.
+        self.Teclear({"txtLong": "500"})
+        self.assertEqual(self.Resultados(), esperados)
+        self.assertEqual(self.Marca(), self.Marcada())
+        self.assertEqual(self.Dicho(), self.NOTA)
+        self.assertEqual(Accesibilidad.Violaciones(self), [])
+        # The text they were computed from, typed back: theirs again.
+        self.Teclear({"txtLong": "10"})
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        # A value from a help marks them too, said after the value.
+        self.Caja("ayuda-txtCoefRugos").click()
+        self.navegador.execute_script(
+            "[...document.querySelectorAll('[role=menuitem]')][0].click();"
+            "document.querySelectorAll('[role=menu]')[1]"
+            "    .querySelector('[role=menuitem]').click()")
+        self.assertEqual(self.Marca(), self.Marcada())
+        self.assertTrue(self.Anuncio().startswith(self.Valor("txtCoefRugos")), self.Anuncio())
+        self.assertEqual(self.Dicho(), self.NOTA)
+        self.assertEqual(self.Enfocado(), "txtCoefRugos")
+        # The next press: the new data's results, unmarked.
+        self.Caja("txtCoefRugos").send_keys(Keys.ENTER)
+        self.Esperar(lambda n: self.Resultados() != esperados)
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        # A failure leaves the results it reached, which a change marks as well.
+        self.Teclear({"txtLong": "-10"})
+        self.Caja("cmdCalcular").click()
+        self.Esperar(lambda n: self.InformeAbierto())
+        ActionChains(self.navegador).send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        self.Teclear({"txtCaudal": "2"})
+        self.assertEqual(self.Marca(), self.Marcada())
+
+    def test_en_vista_sin_tapar_nada(self):
+        """The note beside CALCULAR, on the phone and the desk, inside the screen's width and
+        over nothing a user reads or touches."""
+        for nombre, ancho, alto, movil in Disposicion.PANTALLAS:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.Abrir()
+                self.Teclear(EJEMPLO)
+                self.Caja("cmdCalcular").click()
+                self.EsperarResultados()
+                self.Teclear({"txtLong": "500"})
+                self.assertEqual(self.Marca()[0], self.NOTA)
+                nota, tapadas = self.navegador.execute_script(
+                    "const n = document.getElementById('notaCaducos').getBoundingClientRect();"
+                    "const tapadas = [...document.querySelectorAll(arguments[0])].filter(e => {"
+                    "  const r = e.getBoundingClientRect();"
+                    "  return r.left < n.right && n.left < r.right && r.top < n.bottom"
+                    "         && n.top < r.bottom; }).map(e => e.id || e.className);"
+                    "return [[n.left, n.right, n.width], tapadas]", Disposicion.HOJAS)
+                self.assertGreaterEqual(nota[0], 0)
+                self.assertLessEqual(nota[1], ancho)
+                self.assertGreater(nota[2], 0)
+                self.assertEqual(tapadas, [])
+                if nombre in ("telefono", "escritorio"):
+                    self.Captura("caducos-" + nombre)
+        Pantalla(self.navegador, 1280, 800, False)
+
+
+class CaducosEnIngles(Caducos):
+    idioma = "en-US"
 
 
 class SinConexion(unittest.TestCase):
@@ -1508,8 +1620,46 @@ class Ayudas(PruebaPagina):
                 texto = self.navegador.find_element(By.TAG_NAME, "body").text
                 self.assertIn("Las tablas y sus fuentes", texto)
                 self.assertIn("En la página web", texto)
-                self.navegador.close()
+                # Closed by its way back, or by Escape, which brings the calculator back.
+                if forma == "F1":
+                    self.navegador.find_element(By.CSS_SELECTOR, ".volver a").click()
+                else:
+                    ActionChains(self.navegador).send_keys(Keys.ESCAPE).perform()
+                self.Esperar(lambda n: len(n.window_handles) == 1)
                 self.navegador.switch_to.window(principal)
+
+    def test_ayuda_de_la_pagina(self):
+        """The page's help says what the page does, not what the window does; it looks like
+        the page, and axe finds nothing, on the phone and the desk."""
+        for nombre, ancho, alto, movil in Disposicion.PANTALLAS[:2]:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.navegador.get(self.servidor.url + "ayuda.html")
+                self.Esperar(lambda n: n.execute_script("return document.readyState") ==
+                             "complete")
+                texto = self.navegador.find_element(By.TAG_NAME, "body").text
+                for propio in ("Volver a la calculadora", "Esc o «Volver a la calculadora»",
+                               "Intro en una caja de datos calcula",
+                               "La página no tiene botón CERRAR", "«Enlace» copia",
+                               "Tab recorre el material"):
+                    self.assertIn(propio, texto)
+                for ajeno in ("Alt+C", "Esta ayuda se cierra con Esc y puede quedar",
+                              "Intro en una caja no pulsa nada", "Alt+M",
+                              "Ctrl+Mayús+C", "el botón derecho del ratón, con"):
+                    self.assertNotIn(ajeno, texto)
+                # The page's title bar and face, whole inside the screen's width.
+                barra, cara, ancho_pagina = self.navegador.execute_script(
+                    "return [getComputedStyle(document.querySelector('h1')).backgroundColor,"
+                    "        getComputedStyle(document.querySelector('main')).backgroundColor,"
+                    "        document.documentElement.scrollWidth]")
+                self.assertEqual((barra, cara), ("rgb(0, 0, 128)", "rgb(240, 240, 240)"))
+                self.assertLessEqual(ancho_pagina, ancho)
+                self.assertEqual(Accesibilidad.Violaciones(self), [])
+                self.Captura("ayuda-" + nombre)
+                # Opened by itself, with no calculator behind it, the way back leads to one.
+                self.navegador.find_element(By.CSS_SELECTOR, ".volver a").click()
+                self.Esperar(lambda n: n.current_url.endswith("/index.html"))
+        Pantalla(self.navegador, 1280, 800, False)
 
     def test_capturas_en_el_telefono(self):
         """Each menu and dialog open on a 360 × 640 phone, for a person to look at."""
@@ -1544,6 +1694,99 @@ class AyudasEnIngles(Ayudas):
 # A main: 20 l/s over a kilometre with Km 5; within HT 3 m the smallest PVC-U PN 10 is DN 200
 # (mean bore 183.9 mm, HT 2.8 m), and DN 225 comes next (207.05 mm).
 CONDUCCION = {"txtPerdMenores": "5", "txtLong": "1000", "txtCaudal": "20", "txtDiamComerc": "25"}
+
+
+class MenusEnSuSitio(PruebaPagina):
+    """Every menu of every box, opened by its button and by Shift+F10, with the box at the top
+    and at the bottom of the screen, on a phone and at each of the desk's zoom steps: whole
+    inside the viewport, touching what it opens from (the box, or a submenu's entry), and its
+    last entry, reached with End, in sight."""
+
+    # name, width, height, mobile, the zoom estilo.css gives the window there
+    PANTALLAS = [("telefono", 360, 640, True, 1), ("escritorio-125", 1024, 700, False, 1.25),
+                 ("escritorio-150", 1280, 800, False, 1.5),
+                 ("escritorio-200", 1920, 1080, False, 2)]
+
+    REVISAR = """
+        const [cajaId, forma] = arguments;
+        const faltas = [];
+        const Dentro = (r) => r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5
+            && r.bottom <= innerHeight + 0.5;
+        const Toca = (a, b) => a.left <= b.right + 1 && b.left <= a.right + 1
+            && a.top <= b.bottom + 1 && b.top <= a.bottom + 1;
+        const Menus = () => [...document.querySelectorAll('[role=menu]')];
+        const Tecla = (key, shiftKey = false) => document.activeElement.dispatchEvent(
+            new KeyboardEvent('keydown', {key, shiftKey, bubbles: true, cancelable: true}));
+        const Caja = (r) => `(${Math.round(r.left)}, ${Math.round(r.top)}) to `
+            + `(${Math.round(r.right)}, ${Math.round(r.bottom)})`;
+        function Revisar(menu, ancla, nombre) {
+          const r = menu.getBoundingClientRect(), a = ancla.getBoundingClientRect();
+          if (!Dentro(r)) faltas.push(`${nombre}: ${Caja(r)}, beyond ${innerWidth} × ${innerHeight}`);
+          if (!Toca(r, a)) faltas.push(`${nombre}: ${Caja(r)}, away from ${Caja(a)}`);
+          Tecla('End');
+          const u = document.activeElement.getBoundingClientRect();
+          if (!menu.contains(document.activeElement) || !Dentro(u) || u.top < r.top - 0.5
+              || u.bottom > r.bottom + 0.5) {
+            faltas.push(`${nombre}: its last entry at ${Caja(u)}, out of sight`);
+          }
+          Tecla('Home');
+          for (const item of menu.querySelectorAll('[role=menuitem][aria-haspopup]')) {
+            item.focus();
+            Tecla('ArrowRight');
+            const sub = Menus().at(-1);
+            if (sub === menu) {
+              faltas.push(`${nombre} > ${item.textContent}: no submenu`);
+              continue;
+            }
+            Revisar(sub, item, `${nombre} > ${item.textContent}`);
+            Tecla('ArrowLeft');
+          }
+        }
+        const caja = document.getElementById(cajaId);
+        let revisados = 0;
+        for (const donde of ['start', 'end']) {
+          caja.scrollIntoView({block: donde});
+          if (forma === 'boton') {
+            const boton = document.getElementById('ayuda-' + cajaId);
+            if (boton.getAttribute('aria-haspopup') !== 'menu') return [faltas, revisados];
+            boton.click();
+          } else {
+            caja.focus({preventScroll: true});
+            Tecla('F10', true);
+          }
+          const [menu] = Menus();
+          if (!menu) {
+            faltas.push(`${cajaId} (${forma}, ${donde}): no menu`);
+            continue;
+          }
+          Revisar(menu, caja, `${cajaId} (${forma}, ${donde})`);
+          revisados += 1;
+          Tecla('Escape');
+          if (Menus().length) faltas.push(`${cajaId}: Escape left a menu open`);
+        }
+        return [faltas, revisados];
+    """
+
+    def test_menus_junto_a_su_caja(self):
+        cajas = [c["Nombre"] for c in CAJAS if c.get("Ayuda")]
+        self.assertEqual(len(cajas), 4)
+        for nombre, ancho, alto, movil, zoom in self.PANTALLAS:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.Abrir()
+                self.assertEqual(self.navegador.execute_script(
+                    "return [innerWidth, document.querySelector('main').currentCSSZoom]"),
+                    [ancho, zoom])
+                revisados = 0
+                for caja in cajas:
+                    for forma in ("boton", "Mayús+F10"):
+                        faltas, n = self.navegador.execute_script(self.REVISAR, caja, forma)
+                        self.assertEqual(faltas, [], (caja, forma))
+                        revisados += n
+                # Both ways for every box, at the top and the bottom, but the buttons that
+                # open a dialog at once (Sumar accesorios).
+                self.assertEqual(revisados, 2 * (4 + 3))
+        Pantalla(self.navegador, 1280, 800, False)
 
 
 class EleccionTuberia(PruebaPagina):
@@ -1672,7 +1915,8 @@ class EleccionTuberia(PruebaPagina):
             "  c.colSpan + ' ' + c.textContent).slice(3)"),
             ["1 " + self.Con("31.24"), "3 División por cero", "1 No cumple"])
         self.assertTrue(self.Resumen().startswith(
-            "Ningún tamaño se pudo calcular. No se pudo calcular el tramo: División por cero"),
+            "Ningún tamaño se pudo calcular. La longitud es 0 m: escriba una longitud positiva. "
+            "No se pudo calcular el tramo: División por cero"),
             self.Resumen())
         ActionChains(self.navegador).send_keys(Keys.ESCAPE).perform()
         self.Teclear({"txtLong": "1000"})

@@ -8,15 +8,18 @@ const ejemplo = ["1,007E-06", "1,5E-06", "2", "10", "1", "25"];
 // The example with one box changed (Array.prototype.with is not in Debian 12's Node 18).
 const conDato = (caja, texto) => ejemplo.map((t, i) => (i === caja ? texto : t));
 const conPuntos = ejemplo.map((texto) => texto.replace(",", "."));
-// The window's report: the kind, the step where it arose, and the boxes that step reads.
-const fallo = (tipo, mensaje, hablado) => ({
+// The window's report: what to do first, then the kind, the step where it arose, and the
+// boxes that step reads.
+const fallo = (tipo, [primero, primeroHablado], mensaje, hablado) => ({
   tipo,
   titulo: "Error de cálculo",
-  mensaje: `No se pudo calcular el tramo: ${mensaje}`,
-  hablado: `No se pudo calcular el tramo: ${hablado}`,
+  mensaje: `${primero}No se pudo calcular el tramo: ${mensaje}`,
+  hablado: `${primeroHablado}No se pudo calcular el tramo: ${hablado}`,
 });
 const sinDiametro = fallo(
   "División por cero",
+  ["El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. ",
+   "El diámetro es 0 milímetros: escriba el diámetro interior, mayor que 0. "],
   "División por cero al calcular la velocidad. Revise el caudal (1 l/s) y el diámetro (0 mm)",
   "División por cero al calcular la velocidad. Revise el caudal (1 litros por segundo) y el " +
     "diámetro (0 milímetros)");
@@ -27,8 +30,8 @@ const habladosFriccion = (nu, q) =>
   `Revise la viscosidad cinemática (${nu} metros cuadrados por segundo), el coeficiente de ` +
   `rugosidad (1,5E-06 metros), la longitud (10 metros), el caudal (${q} litros por segundo) y ` +
   "el diámetro (25 milímetros)";
-const enFriccion = (tipo, nu, q) =>
-  fallo(tipo, `${tipo} al calcular la pérdida por fricción. ${datosFriccion(nu, q)}`,
+const enFriccion = (tipo, primero, nu, q) =>
+  fallo(tipo, primero, `${tipo} al calcular la pérdida por fricción. ${datosFriccion(nu, q)}`,
         `${tipo} al calcular la pérdida por fricción. ${habladosFriccion(nu, q)}`);
 
 test("calcular: the window's texts, or its report and the results reached", async () => {
@@ -38,9 +41,17 @@ test("calcular: the window's texts, or its report and the results reached", asyn
     [conPuntos, ".", ["2.04", "4.91", "1.78", "0.42", "2.2"], null],
     [conDato(5, ""), ",", ["", "", "", "", ""], sinDiametro],
     [conDato(4, "0"), ",", ["0", "4,91", "", "", ""],
-     enFriccion("División por cero", "1,007E-06", "0")],
+     enFriccion("División por cero",
+                ["El caudal es 0 l/s: escriba un caudal positivo. ",
+                 "El caudal es 0 litros por segundo: escriba un caudal positivo. "],
+                "1,007E-06", "0")],
     [conDato(0, "-1"), ",", ["2,04", "4,91", "", "", ""],
-     enFriccion("Logaritmo de un número no positivo", "-1", "1")],
+     enFriccion("Logaritmo de un número no positivo",
+                ["La viscosidad cinemática es negativa (-1 m²/s): escriba la viscosidad del " +
+                 "líquido, mayor que 0. ",
+                 "La viscosidad cinemática es negativa (-1 metros cuadrados por segundo): " +
+                 "escriba la viscosidad del líquido, mayor que 0. "],
+                "-1", "1")],
   ];
   for (const [datos, marca, resultados, esperado] of casos) {
     const r = nucleo.calcular(datos, marca);
@@ -73,6 +84,8 @@ test("aviso: what a box not read whole says, in UTF-8 both ways", async () => {
     ["25 mm", ",", "Se lee 25; se ignora «mm»"],
     ["2,5 m³", ",", "Se lee 2,5; se ignora «m³»"],
     ["", ",", ""],
+    ["1.000", ",", "Se lee 1: el punto es la marca decimal; para 1000, escríbalo sin el punto"],
+    ["1.000", ".", ""],
   ]) {
     assert.equal(nucleo.aviso(texto, marca), aviso, `${texto} ${marca}`);
   }
