@@ -113,10 +113,10 @@ WASM_GTEST := $(WASM)/googletest
 # the calculator's icon, the app's in the manifest, comes from packaging/.
 WEB_PAGINA = $(wildcard $(addprefix web/*.,html css js webmanifest json svg png ico))
 # All of build/web together, uncompressed, at most: the calculator (about 175 KB) and the line
-# of sections (nucleo_linea.js, linea.js, linea.css: about 180 KB), which the page fetches only
+# of sections (nucleo_linea.js, linea.js, linea.css: about 210 KB), which the page fetches only
 # when the line is opened (docs/web.md, "Size"). What the calculator's first visit loads is held
 # apart, by the page's test (Sitio).
-WEB_TOPE_BYTES := 393216
+WEB_TOPE_BYTES := 430080
 
 # What cross-builds Debian's qt6-base source for Windows (packaging/windows/construir_qt.sh).
 QT_MINGW_PACKAGES := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build \

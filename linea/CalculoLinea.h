@@ -46,8 +46,8 @@ struct FalloTramoLinea {
   TipoFallo Tipo;
   PasoCalculo Paso;
   std::vector<CajaLinea> Cajas;
-  // "Tramo 2 (Ramal): No se pudo calcular el tramo: División por cero al calcular la
-  // velocidad. Revise el caudal (3 l/s) y el diámetro (0 mm)", the window's report with the
+  // "Tramo 2 (Ramal): El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. No se
+  // pudo calcular el tramo: División por cero …", the window's report with the
   // section's name before it; where the step reads a box whose text is not read whole, what was
   // read of it follows: ". En la longitud, se lee 0; se ignora «abc»".
   Frase Informe;

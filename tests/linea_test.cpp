@@ -392,11 +392,13 @@ TEST(LineaFallo, ElTramoQueFallaSeNombraYLosDemasSiguen) {
             (std::vector<CajaLinea>{CajaLinea::CaudalFinal, CajaLinea::Extraccion,
                                     CajaLinea::DiamComerc}));
   EXPECT_EQ(segundo.Fallo->Informe.Texto,
-            "Tramo 2 (Ramal): No se pudo calcular el tramo: División por cero al calcular la "
-            "velocidad. Revise el caudal (3 l/s) y el diámetro (0 mm)");
+            "Tramo 2 (Ramal): El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. "
+            "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
+            "caudal (3 l/s) y el diámetro (0 mm)");
   EXPECT_EQ(segundo.Fallo->Informe.Hablado,
-            "Tramo 2 (Ramal): No se pudo calcular el tramo: División por cero al calcular la "
-            "velocidad. Revise el caudal (3 litros por segundo) y el diámetro (0 milímetros)");
+            "Tramo 2 (Ramal): El diámetro es 0 milímetros: escriba el diámetro interior, mayor "
+            "que 0. No se pudo calcular el tramo: División por cero al calcular la velocidad. "
+            "Revise el caudal (3 litros por segundo) y el diámetro (0 milímetros)");
 
   // The third is computed on its own texts (its length reads 0, and the iteration divides by
   // zero), whatever happened before it.

@@ -2066,10 +2066,12 @@ LINEA_TRAMOS = [
 ]
 # The pressure at each section's end point [m c.a.], and the flow in the first section.
 LINEA_PRESIONES = ["37,9", "35,91", "24,53"]
-# What the calculator's first visit loaded before the line was added, as LineaPrimeraVisita
-# counts it (the page, its style, scripts, core, manifest and icon, as make web wrote them on
-# 2026-12-13): it must not grow.
-PRIMERA_VISITA_ANTES = 156909
+# What the calculator's first visit loads, as LineaPrimeraVisita counts it (the page, its style,
+# scripts, core, manifest and icon, as make web wrote them on 2026-12-13): 156,909 bytes before
+# the line was added (the line itself takes 481 off it), then 162,011 once the building's pipes
+# came into the core's tables and the page gained its mark for results of other data and its
+# menus placed at every zoom. It must not grow without this figure being raised with a reason.
+PRIMERA_VISITA_ANTES = 162011
 
 
 def ConMarca(texto, idioma):
