@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
@@ -174,7 +175,16 @@ VentanaLinea::VentanaLinea(std::function<Linea()> desdeFormulario, QWidget* padr
   resize(alto * 70, alto * 48);
 }
 
-VentanaLinea::~VentanaLinea() = default;
+// Qt deletes this window's children after its members and after it has stopped being a
+// VentanaLinea: the undo stack, cleared as it goes, would call back into it, and the table's view
+// may still ask its model for a cell. So the stack is unhooked and the model lets go of the
+// results before they are freed.
+VentanaLinea::~VentanaLinea() {
+  pila_->disconnect(this);
+  temporizadorCapacidad_->stop();
+  const QSignalBlocker sinAvisos(modelo_);
+  modelo_->PonerCalculo(nullptr);
+}
 
 QWidget* VentanaLinea::CrearCabecera() {
   auto* grupo = new QGroupBox("Origen y agua", this);
