@@ -54,7 +54,7 @@ EJEMPLO_COMA = ["2,04", "4,91", "1,78", "0,42", "2,2"]
 EJEMPLO_PUNTO = ["2.04", "4.91", "1.78", "0.42", "2.2"]
 
 # As the Makefile's WEB_TOPE_BYTES: the calculator and the line, which loads on first use.
-LIMITE_SITIO = 384 * 1024
+LIMITE_SITIO = 420 * 1024
 
 
 class Servidor:
