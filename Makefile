@@ -128,7 +128,7 @@ QT6_MINGW_ARCHIVO := $(CURDIR)/../shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz
 QT6_MINGW_PROPIO := $(CURDIR)/build/qt-mingw/qt6-mingw-6.4.2
 QT6_MINGW ?= $(if $(wildcard $(QT6_MINGW_ARCHIVO)),$(QT6_MINGW_ARCHIVO),$(QT6_MINGW_PROPIO))
 
-.PHONY: run test test-windows test-arm64 windows bench check-log deb presets deps \
+.PHONY: run test test-orca test-compiladores test-windows test-arm64 windows bench check-log deb presets deps \
         deps-windows deps-arm64 deps-web build qt-mingw reproducible web test-web-nucleo \
         test-web serve-web deps-all
 
@@ -144,8 +144,16 @@ run: build
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
 FUZZ_SECONDS ?= 30
 
+# Orca's walk spends its minutes waiting for the screen reader to have its say, not computing:
+# it runs beside the rest, whose builds take the processors meanwhile.
 test: build
-	ctest --preset dev
+	@$(MAKE) --no-print-directory -j2 test-orca test-compiladores
+
+test-orca: build
+	ctest --preset dev -L orca
+
+test-compiladores: build
+	ctest --preset dev -LE orca
 	@[ -f build/clang/build.ninja ] || cmake --preset clang
 	cmake --build --preset clang
 	ctest --preset clang
