@@ -130,7 +130,8 @@ exec(compile(abrir(orca).read(), orca, "exec"), {"__name__": "__main__"})
 ' "$orca" -u "$CARPETA/preferencias" --debug-file="$registro" >"$CARPETA/orca.log" 2>&1 &
 pids+=($!)
 disown $!
-esperar 300 grep -qs "Starting ATSPI registry" "$registro" || { echo "Orca did not start" >&2; exit 1; }
+# Up to a minute and a half: beside two compilers Orca takes far longer to start than alone.
+esperar 900 grep -qs "Starting ATSPI registry" "$registro" || { echo "Orca did not start" >&2; exit 1; }
 esperar_callado 55 || true
 
 # Each step, marked in the log at the line where its speech begins.

@@ -6,6 +6,8 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
@@ -147,6 +150,7 @@ class LineaVentanaTest : public QObject {
   void copiarYEnlace();
   void lectorDePantalla();
   void desdeLaCalculadora();
+  void atajosSinRepetir();
 };
 
 // The worked line typed cell by cell with the keyboard (Tab to the next cell): every pressure as
@@ -513,6 +517,36 @@ void LineaVentanaTest::desdeLaCalculadora() {
   QCOMPARE(QString::fromStdString(ventana->Calculo().Tramos[0].Calculo.Mostrados.PerdTotal),
            v.Caja("TXT_PerdTotal")->text());
   ventana->close();
+}
+
+// Each Alt+letter reaches one control: the menu bar's, the buttons' and the captions' letters
+// differ, with either kind of source (its caption changes with it). Two alike, Qt only moves
+// between them, and with a menu's letter it opens the menu instead of pressing the button.
+void LineaVentanaTest::atajosSinRepetir() {
+  Linea_ l;
+  auto* origen = l.ventana.findChild<QComboBox*>("tipoFuente");
+  QVERIFY(origen != nullptr);
+  for (int tipo = 0; tipo < origen->count(); ++tipo) {
+    origen->setCurrentIndex(tipo);
+    QMap<QKeySequence, QString> vistas;
+    const auto anotar = [&](const QString& texto) {
+      const QKeySequence atajo = QKeySequence::mnemonic(texto);
+      if (atajo.isEmpty())
+        return;
+      QVERIFY2(!vistas.contains(atajo), qPrintable(atajo.toString() + ": «" + vistas.value(atajo) +
+                                                   "» and «" + texto + "»"));
+      vistas.insert(atajo, texto);
+    };
+    for (QAction* menu : l.ventana.menuBar()->actions())
+      anotar(menu->text());
+    for (auto* boton : l.ventana.findChildren<QAbstractButton*>())
+      if (boton->isVisibleTo(&l.ventana))
+        anotar(boton->text());
+    for (auto* rotulo : l.ventana.findChildren<QLabel*>())
+      if (rotulo->buddy() != nullptr && rotulo->isVisibleTo(&l.ventana))
+        anotar(rotulo->text());
+    QVERIFY(vistas.size() > 8);
+  }
 }
 
 QTEST_MAIN(LineaVentanaTest)

@@ -103,10 +103,10 @@ VentanaLinea::VentanaLinea(std::function<Linea()> desdeFormulario, QWidget* padr
   columna->addLayout(arriba);
 
   auto* botones = new QHBoxLayout;
-  auto* empezar = new QPushButton("&Empezar con este tramo", central);
+  auto* empezar = new QPushButton("E&mpezar con este tramo", central);
   empezar->setObjectName("empezarConTramo");
   empezar->setToolTip("Una línea nueva con un tramo: los datos de la ventana principal");
-  auto* anadir = new QPushButton("&Añadir tramo (Insert)", central);
+  auto* anadir = new QPushButton("Aña&dir tramo (Insert)", central);
   anadir->setObjectName("anadirTramo");
   auto* quitar = new QPushButton("&Quitar tramo (Supr)", central);
   quitar->setObjectName("quitarTramo");
@@ -318,7 +318,7 @@ void VentanaLinea::MostrarCabecera() {
   }
   norma_->setCurrentIndex(norma);
   const bool deposito = linea.Fuente.Tipo == TipoFuente::Deposito;
-  rotuloCota_->setText(deposito ? "Nivel del &agua [m]:" : "Cota del punto [m]:");
+  rotuloCota_->setText(deposito ? "Ni&vel del agua [m]:" : "&Cota del punto [m]:");
   presion_->setEnabled(!deposito);
   const QString unidad = unidad_->currentText();
   for (QLineEdit* caja : {presionMinima_, presionMinimaFinal_, presionMaxima_})
@@ -336,7 +336,7 @@ void VentanaLinea::LeerCabecera() {
   linea.AguaDeTabla = ValorDeTablaVigente(*visc_);
   linea.CaudalFinal = caudalFinal_->text().toStdString();
   const bool deposito = linea.Fuente.Tipo == TipoFuente::Deposito;
-  rotuloCota_->setText(deposito ? "Nivel del &agua [m]:" : "Cota del punto [m]:");
+  rotuloCota_->setText(deposito ? "Ni&vel del agua [m]:" : "&Cota del punto [m]:");
   presion_->setEnabled(!deposito);
   cabeceraCambiada_ = true;
   Recalcular();
