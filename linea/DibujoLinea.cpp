@@ -132,6 +132,7 @@ DibujoLinea DescribirDibujo(const Linea& linea, const CalculoLinea& calculo,
     punto.Numero = p.Numero;
     punto.EnTubo = {p.Distancia, p.Cota};
     punto.YPiezometrica = p.Piezometrica;
+    punto.Nombre = p.Nombre;
     punto.Rotulo = p.Nombre + ": " +
                    (p.Mostrados.Presion.empty() ? std::string("sin calcular")
                                                 : p.Mostrados.Presion + " " + std::string(unidad));

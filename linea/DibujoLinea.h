@@ -47,6 +47,7 @@ struct PuntoDibujo {
   std::size_t Numero = 0;
   PuntoXY EnTubo;                       // at its height
   std::optional<double> YPiezometrica;  // its head, where it has one
+  std::string Nombre;                   // "Punto 3", "Origen": the label where it has no room
   std::string Rotulo;                   // "Punto 3: 8,5 m c.a.", and "(bajo la mínima)"
   bool FueraDeLimite = false;           // for colour; the words are in Rotulo and Avisos
   std::vector<std::string> Avisos;      // each warning on this point, in full

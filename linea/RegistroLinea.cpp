@@ -57,11 +57,13 @@ class Redaccion {
  public:
   explicit Redaccion(std::size_t columnas)
       : columnas_(std::to_string(columnas)), resto_(std::to_string(columnas - 1)) {
-    html_ = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+    // One element holds the tables, so that the record reads as one XML element too.
+    html_ = Juntar({"<div>\n", AbrirTabla});
   }
 
   void Titulo(std::string_view titulo) {
     Texto({titulo, "\n"});
+    SalirDeLista();
     Html({"<tr><th colspan=\"", columnas_, "\" style=\"text-align: left\">", Escapar(titulo),
           "</th></tr>\n"});
   }
@@ -69,6 +71,7 @@ class Redaccion {
   // "Programa: …": a heading and its value across the row.
   void Linea(std::string_view encabezado, std::string_view valor) {
     Texto({encabezado, ": ", valor, "\n"});
+    SalirDeLista();
     Html({"<tr><th style=\"text-align: left\">", Escapar(encabezado), "</th><td colspan=\"", resto_,
           "\">", Escapar(valor), "</td></tr>\n"});
   }
@@ -77,13 +80,15 @@ class Redaccion {
   void Encabezados(std::string_view nombre, std::string_view primera,
                    std::span<const Columna> columnas) {
     Texto({"\n", nombre, "\n"});
-    Html({"<tr><th>", Escapar(primera), "</th><th>Nombre</th>"});
+    // A table of its own whose heading a printed sheet repeats atop each page it runs onto.
+    Html({"</table>\n", AbrirTabla, "<thead><tr><th>", Escapar(primera), "</th><th>Nombre</th>"});
     for (const Columna& c : columnas)
       Html({"<th>",
             Escapar(c.Unidad.empty() ? std::string(c.Encabezado)
                                      : Juntar({c.Encabezado, " [", c.Unidad, "]"})),
             "</th>"});
-    Html({"<th>Avisos</th></tr>\n"});
+    Html({"<th>Avisos</th></tr></thead>\n"});
+    enLista_ = true;
   }
 
   // One row: "Tramo 2 (Acometida): L 12 m, D 40,8 mm → Q 1 l/s, …", and its warnings below it
@@ -128,12 +133,21 @@ class Redaccion {
   void Blanco() { texto_ += "\n"; }
 
   RegistroLinea Fin() && {
-    html_ += "</table>\n";
+    html_ += "</table>\n</div>\n";
     return {std::move(texto_), std::move(html_)};
   }
 
  private:
+  static constexpr std::string_view AbrirTabla =
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+
   static std::string Escapar(std::string_view texto) { return EscaparHtml(TextoVisible(texto)); }
+  // After a list of sections or points, the record's lines go on in a table without heading.
+  void SalirDeLista() {
+    if (enLista_)
+      Html({"</table>\n", AbrirTabla});
+    enLista_ = false;
+  }
   // Every part shown as typed, on its line: only the record's own line ends break it.
   void Texto(std::initializer_list<std::string_view> partes) {
     for (const std::string_view parte : partes)
@@ -148,6 +162,7 @@ class Redaccion {
   std::string resto_;
   std::string texto_;
   std::string html_;
+  bool enLista_ = false;  // the rows go into a list of sections or points, under its heading
 };
 
 }  // namespace

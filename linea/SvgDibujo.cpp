@@ -1,10 +1,14 @@
 #include "linea/SvgDibujo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "linea/SitiosRotulos.h"
 #include "orden/TextoSeguro.h"
 
 namespace tramo {
@@ -17,6 +21,13 @@ constexpr double MargenDerecho = 16;
 constexpr double MargenSuperior = 28;
 constexpr double MargenInferior = 46;
 constexpr double RadioPunto = 3.5;
+// The letters, 11 user units high: a line of text, and the widest a character is on average in
+// a sans-serif face (a little over, so that labels measured by it never touch).
+constexpr double AltoLetra = 14;
+constexpr double AnchoLetra = 6.4;
+// A legend entry: its pen's stroke, then its name.
+constexpr double TrazoLeyenda = 20;
+constexpr double SeparacionLeyenda = 14;
 constexpr double MedioGuion = 8;  // half the level dash of a one-point piece
 
 struct Pluma {
@@ -62,9 +73,18 @@ std::string Texto(std::string_view texto) {
   return EscaparHtml(TextoVisible(texto));
 }
 
+// A text's width on the page, by its characters (not its UTF-8 bytes).
+double Ancho(std::string_view texto) {
+  const auto caracteres = std::count_if(texto.begin(), texto.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  return AnchoLetra * static_cast<double>(caracteres);
+}
+
 class Svg {
  public:
-  Svg(const DibujoLinea& d, double ancho, double alto) : d_(d), ancho_(ancho), alto_(alto) {}
+  Svg(const DibujoLinea& d, double ancho, double alto, double arriba)
+      : d_(d), ancho_(ancho), alto_(alto), arriba_(arriba) {}
 
   double X(double x) const {
     const double rango = d_.EjeX.Maximo - d_.EjeX.Minimo;
@@ -73,8 +93,7 @@ class Svg {
   }
   double Y(double y) const {
     const double rango = d_.EjeY.Maximo - d_.EjeY.Minimo;
-    return MargenSuperior +
-           (d_.EjeY.Maximo - y) / rango * (alto_ - MargenSuperior - MargenInferior);
+    return arriba_ + (d_.EjeY.Maximo - y) / rango * (alto_ - arriba_ - MargenInferior);
   }
 
   void Poner(std::initializer_list<std::string_view> partes) {
@@ -104,17 +123,25 @@ class Svg {
   const DibujoLinea& d_;
   double ancho_;
   double alto_;
+  double arriba_;
   std::string s_;
 };
 
 }  // namespace
 
 std::string DibujoSvg(const DibujoLinea& d, double ancho, double alto) {
-  Svg s(d, ancho, alto);
   const double izquierda = MargenIzquierdo;
   const double derecha = ancho - MargenDerecho;
-  const double arriba = MargenSuperior;
+  // The legend in as many rows as a phone's width needs, the plot below them.
+  std::vector<double> anchosLeyenda;
+  for (const TrazoDibujo& t : d.Trazos)
+    anchosLeyenda.push_back(TrazoLeyenda + 4 + Ancho(t.Nombre));
+  const std::vector<SitioLeyenda> leyenda =
+      ColocarLeyenda(anchosLeyenda, izquierda, derecha - izquierda, SeparacionLeyenda);
+  const double filasLeyenda = leyenda.empty() ? 1 : static_cast<double>(leyenda.back().Fila + 1);
+  const double arriba = MargenSuperior + (filasLeyenda - 1) * AltoLetra;
   const double abajo = alto - MargenInferior;
+  Svg s(d, ancho, alto, arriba);
 
   s.Poner({"<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ", Numero(ancho), " ",
            Numero(alto), "\" width=\"", Numero(ancho), "\" height=\"", Numero(alto),
@@ -172,38 +199,42 @@ std::string DibujoSvg(const DibujoLinea& d, double ancho, double alto) {
     s.Poner({"</g>\n"});
   }
 
-  // Every point on the pipe, labelled slantwise above it so that near points' labels pass.
-  for (const PuntoDibujo& p : d.Puntos) {
-    const double x = s.X(p.EnTubo.X);
-    const double y = s.Y(p.EnTubo.Y);
+  // Every point on the pipe, its label near it where no other lies (its name alone where the
+  // whole label finds no room), inside the plot and so clear of the legend.
+  std::vector<RotuloAColocar> aColocar;
+  for (const PuntoDibujo& p : d.Puntos)
+    aColocar.push_back({s.X(p.EnTubo.X), s.Y(p.EnTubo.Y), Ancho(p.Rotulo), Ancho(p.Nombre)});
+  const std::vector<SitioRotulo> sitios = ColocarRotulos(
+      aColocar, AltoLetra, {izquierda, arriba, derecha - izquierda, abajo - arriba}, {});
+  for (std::size_t i = 0; i < d.Puntos.size(); ++i) {
+    const PuntoDibujo& p = d.Puntos[i];
     std::string titulo = p.Rotulo;
     for (const std::string& aviso : p.Avisos)
       titulo += "\n" + aviso;
     s.Poner({"<g class=\"punto", p.FueraDeLimite ? " fuera" : "", "\">\n<title>", Texto(titulo),
-             "</title>\n<circle cx=\"", Numero(x), "\" cy=\"", Numero(y), "\" r=\"",
-             Numero(RadioPunto), "\" fill=\"", p.FueraDeLimite ? ColorFuera : ColorTexto,
+             "</title>\n<circle cx=\"", Numero(aColocar[i].X), "\" cy=\"", Numero(aColocar[i].Y),
+             "\" r=\"", Numero(RadioPunto), "\" fill=\"", p.FueraDeLimite ? ColorFuera : ColorTexto,
              "\"/>\n"});
-    // Past the middle the label leans left, so that the last points' stay inside the drawing.
-    const bool aLaIzquierda = x > (izquierda + derecha) / 2;
-    const double xRotulo = aLaIzquierda ? x - 4 : x + 4;
-    std::string giro = " transform=\"rotate(";
-    giro += aLaIzquierda ? "35 " : "-35 ";
-    giro += Numero(xRotulo) + " " + Numero(y - 6) + ")\"";
+    const Rectangulo& caja = sitios[i].Caja;
+    std::string estilo;
     if (p.FueraDeLimite)
-      giro += " fill=\"" + std::string(ColorFuera) + "\" font-weight=\"bold\"";
-    s.Rotulo(xRotulo, y - 6, aLaIzquierda ? "end" : "start", p.Rotulo, giro);
+      estilo = " fill=\"" + std::string(ColorFuera) + "\" font-weight=\"bold\"";
+    // The baseline a little above the box's bottom, where the letters' descenders end.
+    s.Rotulo(caja.X, caja.Y + caja.Alto - 3, "start", sitios[i].SoloNombre ? p.Nombre : p.Rotulo,
+             estilo);
     s.Poner({"</g>\n"});
   }
 
   // The legend, along the top: a stroke of each line's pen and its name.
-  double x = izquierda;
   s.Poner({"<g class=\"leyenda\">\n"});
-  for (const TrazoDibujo& t : d.Trazos) {
+  for (std::size_t i = 0; i < d.Trazos.size(); ++i) {
+    const TrazoDibujo& t = d.Trazos[i];
     const Pluma pluma = PlumaDe(t.Estilo);
-    s.Linea("leyenda " + std::string(NombreEstilo(t.Estilo)), x, 12, x + 20, 12, pluma.Color,
-            pluma.Ancho, pluma.Guiones);
-    s.Rotulo(x + 24, 16, "start", t.Nombre);
-    x += 24 + 7 * static_cast<double>(t.Nombre.size()) + 14;
+    const double x = leyenda[i].X;
+    const double y = 12 + AltoLetra * static_cast<double>(leyenda[i].Fila);
+    s.Linea("leyenda " + std::string(NombreEstilo(t.Estilo)), x, y, x + TrazoLeyenda, y,
+            pluma.Color, pluma.Ancho, pluma.Guiones);
+    s.Rotulo(x + TrazoLeyenda + 4, y + 4, "start", t.Nombre);
   }
   s.Poner({"</g>\n</svg>\n"});
   return std::move(s).Fin();

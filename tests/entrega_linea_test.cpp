@@ -7,12 +7,14 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "linea/CalculoLinea.h"
 #include "linea/DibujoLinea.h"
 #include "linea/EscalaRedonda.h"
 #include "linea/RegistroLinea.h"
+#include "linea/SitiosRotulos.h"
 #include "linea/SvgDibujo.h"
 
 namespace tramo {
@@ -250,6 +252,73 @@ TEST(DibujoSvg, BienFormadoYEscapado) {
   EXPECT_NE(svg.find(">105</text>"), std::string::npos);
   EXPECT_NE(svg.find("class=\"tramo fuera\""), std::string::npos);
   EXPECT_EQ(svg.find("NaN"), std::string::npos);
+}
+
+// Labels of points close together, as on a phone: none over another or over the legend, all
+// inside the plot; where a whole label finds no room its point's name stands for it.
+TEST(ColocarRotulos, NingunoSobreOtro) {
+  const Rectangulo marco{50, 30, 270, 200};
+  const Rectangulo leyenda{50, 0, 270, 28};
+  // Eight points at one spot take the eight rows beside it; a ninth near them has room for its
+  // name alone.
+  std::vector<RotuloAColocar> apinados(8, {180, 130, 200, 40});
+  apinados.push_back({300, 130, 200, 30});
+  struct Caso {
+    const char* que;
+    std::vector<RotuloAColocar> rotulos;
+    std::vector<bool> soloNombre;
+  };
+  const std::vector<Caso> casos = {
+      {"three points 30 units apart on a slope, as the worked line on a phone",
+       {{50, 30, 120, 40}, {80, 190, 130, 45}, {110, 200, 130, 45}, {140, 170, 130, 45}},
+       {false, false, false, false}},
+      {"the top-left point, whose label once rose into the legend", {{50, 30, 150, 40}}, {false}},
+      {"nine points crowded",
+       apinados,
+       {false, false, false, false, false, false, false, false, true}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::vector<SitioRotulo> sitios = ColocarRotulos(c.rotulos, 14, marco, {leyenda});
+    ASSERT_EQ(sitios.size(), c.rotulos.size());
+    for (std::size_t i = 0; i < sitios.size(); ++i) {
+      const Rectangulo& a = sitios[i].Caja;
+      EXPECT_EQ(sitios[i].SoloNombre, c.soloNombre[i]) << i;
+      EXPECT_DOUBLE_EQ(a.Ancho,
+                       c.soloNombre[i] ? c.rotulos[i].AnchoNombre : c.rotulos[i].AnchoEntero);
+      EXPECT_GE(a.X, marco.X) << i;
+      EXPECT_LE(a.X + a.Ancho, marco.X + marco.Ancho) << i;
+      EXPECT_GE(a.Y, marco.Y) << i;
+      EXPECT_LE(a.Y + a.Alto, marco.Y + marco.Alto) << i;
+      EXPECT_FALSE(a.Cruza(leyenda)) << i;
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(a.Cruza(sitios[j].Caja)) << i << " over " << j;
+    }
+  }
+}
+
+// The legend in rows no wider than the plot: a new row where an entry would pass the edge, and
+// an entry wider than the whole width alone in its row rather than lost.
+TEST(ColocarLeyenda, EnFilas) {
+  struct Caso {
+    std::vector<double> anchos;
+    double ancho;
+    std::vector<std::pair<double, std::size_t>> sitios;
+  };
+  const std::vector<Caso> casos = {
+      {{100, 120, 90}, 600, {{10, 0}, {124, 0}, {258, 0}}},
+      {{100, 120, 90}, 250, {{10, 0}, {124, 0}, {10, 1}}},
+      {{100, 120, 90}, 150, {{10, 0}, {10, 1}, {10, 2}}},
+      {{400, 50}, 300, {{10, 0}, {10, 1}}},
+  };
+  for (const Caso& c : casos) {
+    const std::vector<SitioLeyenda> sitios = ColocarLeyenda(c.anchos, 10, c.ancho, 14);
+    ASSERT_EQ(sitios.size(), c.sitios.size());
+    for (std::size_t i = 0; i < sitios.size(); ++i) {
+      EXPECT_DOUBLE_EQ(sitios[i].X, c.sitios[i].first) << c.ancho << " " << i;
+      EXPECT_EQ(sitios[i].Fila, c.sitios[i].second) << c.ancho << " " << i;
+    }
+  }
 }
 
 TEST(RegistroLinea, TextoYHojaDeCalculo) {

@@ -131,7 +131,16 @@ exec(compile(abrir(orca).read(), orca, "exec"), {"__name__": "__main__"})
 pids+=($!)
 disown $!
 # Up to a minute and a half: beside two compilers Orca takes far longer to start than alone.
-esperar 900 grep -qs "Starting ATSPI registry" "$registro" || { echo "Orca did not start" >&2; exit 1; }
+if ! esperar 900 grep -qs "Starting ATSPI registry" "$registro"; then
+  # Orca starts once for each user: beside a screen reader already running, or another walk, it
+  # says so (in Spanish here, naming --replace) and stops.
+  if grep -qs -- "--replace" "$CARPETA/orca.log"; then
+    echo "Orca did not start: another Orca runs for this user (a screen reader, or another walk)" >&2
+  else
+    echo "Orca did not start" >&2
+  fi
+  exit 1
+fi
 esperar_callado 55 || true
 
 # Each step, marked in the log at the line where its speech begins.

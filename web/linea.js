@@ -510,11 +510,12 @@ window.VistaLinea = (() => {
     });
   }
 
-  // The record's table is read as XML and only its rows, cells and texts are copied onto the
+  // The record's tables are read as XML and only their rows, cells and texts are copied onto the
   // page, as the calculator's sheet is (registro.js): a typed name travels as text.
   function Copia(nodo) {
     if (nodo.nodeType === Node.TEXT_NODE) return document.createTextNode(nodo.data);
-    if (nodo.nodeType !== Node.ELEMENT_NODE || !['table', 'tr', 'th', 'td'].includes(nodo.localName)) {
+    if (nodo.nodeType !== Node.ELEMENT_NODE ||
+        !['div', 'table', 'thead', 'tbody', 'tr', 'th', 'td'].includes(nodo.localName)) {
       return document.createTextNode('');
     }
     const copia = document.createElement(nodo.localName);
@@ -531,7 +532,7 @@ window.VistaLinea = (() => {
       hoja = Elemento('section', {id: 'hojaLinea', class: 'hoja-linea', 'aria-hidden': 'true'});
       document.body.append(hoja);
     }
-    const svg = nucleoListo.calcular(linea, marca, false, 680, 340).svg;
+    const svg = nucleoListo.calcular(linea, marca, false, 680, 260).svg;
     hoja.replaceChildren(
         document.importNode(new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement, true),
         Copia(new DOMParser().parseFromString(html, 'application/xml').documentElement));
@@ -585,6 +586,8 @@ window.VistaLinea = (() => {
     if (!vista) Construir();
     if (!linea) {
       linea = nucleoListo.nueva();
+      // The water's default with the region's mark, as the line's window writes it.
+      linea.agua.viscosidad = linea.agua.viscosidad.replace('.', marca);
       Pintar();
     }
     if (vista.hidden) {

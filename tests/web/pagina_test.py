@@ -2131,6 +2131,8 @@ class Linea(PruebaLinea):
                 # The calculator gives way to the line, which a reader finds as the page's main.
                 self.assertFalse(self.Caja("Form1").is_displayed())
                 self.assertEqual(self.Enfocado(), "lineaTitulo")
+                # The water's default in the region's decimal mark, as every other figure.
+                self.assertEqual(self.Valor("lineaViscosidad"), ConMarca("1,007E-06", self.idioma))
                 tramos = [dict(t) for t in LINEA_TRAMOS]
                 tramos[0]["extraccion"] = ConMarca("2,0", self.idioma)
                 self.TeclearLinea(LINEA_ORIGEN, tramos)
@@ -2304,6 +2306,44 @@ class LineaArchivo(PruebaLinea):
         self.EsperarVista()
         self.Esperar(lambda n: "enlace" in self.Texto("lineaNota").lower())
         self.assertEqual(self.Valor("tramo1-longitud"), "")
+
+    def test_imprimir_en_varias_hojas(self):
+        """A dozen sections print on one A4 sheet; thirty take more, where a list that runs onto
+        a sheet has its heading again, and no section is cut or printed twice."""
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS[:1])
+        self.Caja("lineaGuardar").click()
+        ruta = os.path.join(self.descargas, "linea.json")
+        self.Esperar(lambda n: os.path.exists(ruta) and os.path.getsize(ruta) > 0)
+        with open(ruta, encoding="utf-8") as f:
+            archivo = json.load(f)
+        for tramos, varias in ((12, False), (30, True)):
+            with self.subTest(tramos=tramos):
+                archivo["tramos"] = [dict(archivo["tramos"][0], nombre=f"T{i}x", longitud="100",
+                                          cota_final=str(90 - i), extraccion="")
+                                     for i in range(1, tramos + 1)]
+                larga = os.path.join(self.descargas, f"linea-{tramos}.json")
+                with open(larga, "w", encoding="utf-8") as f:
+                    json.dump(archivo, f, ensure_ascii=False)
+                self.Caja("lineaArchivo").send_keys(larga)
+                self.Esperar(lambda n: self.Valor(f"tramo{tramos}-nombre") == f"T{tramos}x"
+                             and self.Presiones(tramos)[-1])
+                pdf = self.navegador.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})
+                hoja = os.path.join(SALIDA, f"linea-{tramos}-{self.idioma}.pdf")
+                with open(hoja, "wb") as f:
+                    f.write(base64.b64decode(pdf["data"]))
+                hojas = int(re.search(r"Pages:\s+(\d+)", Ejecutar("pdfinfo", hoja)).group(1))
+                self.assertEqual(hojas > 1, varias, hojas)
+                paginas = [" ".join(Ejecutar("pdftotext", "-f", str(n), "-l", str(n), hoja,
+                                             "-").split()) for n in range(1, hojas + 1)]
+                nombres = [f"T{i}x" for i in range(1, tramos + 1)]
+                self.assertEqual([n for p in paginas for n in nombres if n in p], nombres)
+                # A page that a list runs onto carries its heading again.
+                for pagina in paginas[1:]:
+                    if re.search(r"\bT\d+x\b|\bPunto \d+\b", pagina):
+                        self.assertIn("Nombre", pagina)
+                Ejecutar("pdftoppm", "-png", "-r", "60", "-f", str(hojas), "-singlefile", hoja,
+                         hoja[:-4])
 
     def test_copiar(self):
         self.AbrirLinea()

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <vector>
+
+#include "linea/SitiosRotulos.h"
 
 namespace tramo {
 
@@ -55,9 +58,16 @@ void PintarDibujo(QPainter& pintor, const QRectF& area, const DibujoLinea& dibuj
   double anchoMarcasY = 0;
   for (const MarcaEscala& m : dibujo.EjeY.Marcas)
     anchoMarcasY = std::max(anchoMarcasY, letra.horizontalAdvance(Texto(m.Texto)));
-  // Room for the titles and the ticks' texts; the legend above.
+  // Room for the titles and the ticks' texts; the legend above, in as many rows as it needs.
+  const double izquierda = alto * 1.5 + anchoMarcasY + alto * 0.5;
+  std::vector<double> anchosLeyenda;
+  for (const TrazoDibujo& trazo : dibujo.Trazos)
+    anchosLeyenda.push_back(alto * 2.5 + letra.horizontalAdvance(Texto(trazo.Nombre)));
+  const std::vector<SitioLeyenda> leyenda = ColocarLeyenda(
+      anchosLeyenda, area.left() + izquierda, area.width() - izquierda - alto * 1.5, alto * 1.5);
+  const double filasLeyenda = leyenda.empty() ? 1 : double(leyenda.back().Fila + 1);
   const QRectF marco =
-      area.adjusted(alto * 1.5 + anchoMarcasY + alto * 0.5, alto * 2.5, -alto * 1.5, -alto * 3);
+      area.adjusted(izquierda, alto * (1.5 + filasLeyenda), -alto * 1.5, -alto * 3);
   if (marco.width() <= 0 || marco.height() <= 0) {
     pintor.restore();
     return;
@@ -131,45 +141,38 @@ void PintarDibujo(QPainter& pintor, const QRectF& area, const DibujoLinea& dibuj
   }
   pintor.setClipping(false);
 
-  // Every point, with its label in the first place near it that no label yet painted takes:
-  // above the pipe, below it, then further away; those out of a limit in the warning's colour,
-  // their words in the label.
-  QList<QRectF> ocupados;
+  // Every point, its label near it where no other lies (its name alone where the whole label
+  // finds no room), inside the plot; those out of a limit in the warning's colour, their words
+  // in the label.
+  std::vector<RotuloAColocar> aColocar;
   for (const PuntoDibujo& punto : dibujo.Puntos) {
     const QPointF p = mapa(punto.EnTubo);
+    aColocar.push_back({p.x(), p.y(), letra.horizontalAdvance(Texto(punto.Rotulo)),
+                        letra.horizontalAdvance(Texto(punto.Nombre))});
+  }
+  const std::vector<SitioRotulo> sitios = ColocarRotulos(
+      aColocar, alto, {marco.left(), marco.top(), marco.width(), marco.height()}, {});
+  for (std::size_t i = 0; i < dibujo.Puntos.size(); ++i) {
+    const PuntoDibujo& punto = dibujo.Puntos[i];
     const QColor color = punto.FueraDeLimite ? Fuera : QColor(Qt::black);
     pintor.setPen(QPen(color, grueso));
     pintor.setBrush(punto.FueraDeLimite ? QBrush(Fuera) : QBrush(Qt::white));
-    pintor.drawEllipse(p, alto / 4, alto / 4);
-    const QString rotulo = Texto(punto.Rotulo);
-    const double ancho = letra.horizontalAdvance(rotulo);
-    const double x = std::clamp(p.x() - ancho / 2, area.left(), area.right() - ancho);
-    QRectF sitio;
-    for (const double lineas : {-1.4, 0.4, -2.5, 1.5, -3.6, 2.6, -4.7, 3.7}) {
-      const double arriba = std::clamp(p.y() + lineas * alto, marco.top(), marco.bottom() - alto);
-      const QRectF caja(x, arriba, ancho, alto);
-      const bool libre = std::none_of(ocupados.begin(), ocupados.end(),
-                                      [&](const QRectF& o) { return o.intersects(caja); });
-      if (sitio.isNull() || libre)
-        sitio = caja;
-      if (libre)
-        break;
-    }
-    ocupados << sitio;
-    pintor.drawText(QPointF(sitio.left(), sitio.top() + letra.ascent()), rotulo);
+    pintor.drawEllipse(QPointF(aColocar[i].X, aColocar[i].Y), alto / 4, alto / 4);
+    const Rectangulo& caja = sitios[i].Caja;
+    pintor.drawText(QPointF(caja.X, caja.Y + letra.ascent()),
+                    Texto(sitios[i].SoloNombre ? punto.Nombre : punto.Rotulo));
   }
 
   // The legend, across the top.
-  double x = marco.left();
-  const double y = area.top() + alto;
-  for (const TrazoDibujo& trazo : dibujo.Trazos) {
+  for (std::size_t i = 0; i < dibujo.Trazos.size(); ++i) {
+    const TrazoDibujo& trazo = dibujo.Trazos[i];
+    const double x = leyenda[i].X;
+    const double y = area.top() + alto * (1 + double(leyenda[i].Fila));
     pintor.setPen(Pluma(trazo.Estilo, grueso));
     pintor.drawLine(QPointF(x, y - letra.ascent() / 3),
                     QPointF(x + alto * 2, y - letra.ascent() / 3));
     pintor.setPen(Qt::black);
-    const QString nombre = Texto(trazo.Nombre);
-    pintor.drawText(QPointF(x + alto * 2.5, y), nombre);
-    x += alto * 4 + letra.horizontalAdvance(nombre);
+    pintor.drawText(QPointF(x + alto * 2.5, y), Texto(trazo.Nombre));
   }
   pintor.restore();
 }
