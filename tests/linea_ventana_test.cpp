@@ -4,20 +4,20 @@
 // asking, the sheet printed through a PDF printer and read back by poppler's tools, and the way
 // in from the calculator.
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAccessible>
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
