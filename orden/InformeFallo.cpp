@@ -2,55 +2,34 @@
 
 #include <vector>
 
-#include "orden/DescripcionCajas.h"
 #include "orden/TextoNumero.h"
 
 namespace tramo {
 
 namespace {
 
-// The box whose result the step writes, named as the report names it: "la velocidad".
+// The quantity the step gives, named as the report names it: "la velocidad".
 std::string_view QueSeCalculaba(PasoCalculo paso) {
-  const Parte parte = [paso] {
-    switch (paso) {
-      case PasoCalculo::AreaTubo:
-        return Parte::TXT_AreaTubo;
-      case PasoCalculo::Veloc:
-        return Parte::TXT_Veloc;
-      case PasoCalculo::PerdFricc:
-        return Parte::TXT_PerdFricc;
-      case PasoCalculo::PerdMenores:
-        return Parte::TXT_PerdMenores;
-      case PasoCalculo::PerdTotal:
-        return Parte::TXT_PerdTotal;
-      case PasoCalculo::Ninguno:
-        break;
-    }
-    return Parte::Ninguna;
-  }();
-  const DescripcionCaja* caja = DescripcionDe(parte);
-  return caja != nullptr ? caja->Sustantivo : std::string_view();
+  switch (paso) {
+    case PasoCalculo::AreaTubo:
+      return DescripcionDe(Magnitud::AreaTubo).Sustantivo;
+    case PasoCalculo::Veloc:
+      return DescripcionDe(Magnitud::Veloc).Sustantivo;
+    case PasoCalculo::PerdFricc:
+      return DescripcionDe(Magnitud::PerdFricc).Sustantivo;
+    case PasoCalculo::PerdMenores:
+      return DescripcionDe(Magnitud::PerdMenores).Sustantivo;
+    case PasoCalculo::PerdTotal:
+      return DescripcionDe(Magnitud::PerdTotal).Sustantivo;
+    case PasoCalculo::Ninguno:
+      break;
+  }
+  return {};
 }
 
-// A data box as the report names it, with its unit, and the value read from it.
-struct Caja {
-  const DescripcionCaja& descripcion;
-  double LecturasTramo::*valor;
-};
-
-constexpr Caja Dato(Parte parte, double LecturasTramo::*valor) {
-  return {*DescripcionDe(parte), valor};
-}
-
-constexpr Caja ViscCinem = Dato(Parte::txtViscCinem, &LecturasTramo::ViscCinem);
-constexpr Caja CoefRugos = Dato(Parte::txtCoefRugos, &LecturasTramo::CoefRugos);
-constexpr Caja CoefPerdMenores = Dato(Parte::txtPerdMenores, &LecturasTramo::CoefPerdMenores);
-constexpr Caja Long = Dato(Parte::txtLong, &LecturasTramo::Long);
-constexpr Caja Caudal = Dato(Parte::txtCaudal, &LecturasTramo::Caudal);
-constexpr Caja DiamComerc = Dato(Parte::txtDiamComerc, &LecturasTramo::DiamComerc);
-
-// The boxes each step reads, directly or through the quantities before it, in the window's order.
-std::vector<Caja> CajasQueLee(PasoCalculo paso) {
+// The data each step reads, directly or through the quantities before it, in CALCULAR's order.
+std::vector<Magnitud> DatosQueLee(PasoCalculo paso) {
+  using enum Magnitud;
   switch (paso) {
     case PasoCalculo::AreaTubo:
       return {DiamComerc};
@@ -71,21 +50,21 @@ std::vector<Caja> CajasQueLee(PasoCalculo paso) {
 // "Revise el caudal (1 l/s) y el diámetro (0 mm)"; without the values read, the names alone.
 std::string Revise(PasoCalculo paso, const LecturasTramo* leidas, std::string_view marcaDecimal,
                    bool hablado) {
-  const std::vector<Caja> cajas = CajasQueLee(paso);
+  const std::vector<Magnitud> datos = DatosQueLee(paso);
   std::string texto = "Revise ";
-  for (std::size_t i = 0; i < cajas.size(); ++i) {
+  for (std::size_t i = 0; i < datos.size(); ++i) {
     if (i > 0)
-      texto += i + 1 == cajas.size() ? " y " : ", ";
-    const DescripcionCaja& caja = cajas[i].descripcion;
-    texto += caja.Sustantivo;
+      texto += i + 1 == datos.size() ? " y " : ", ";
+    const DescripcionMagnitud& dato = DescripcionDe(datos[i]);
+    texto += dato.Sustantivo;
     if (leidas != nullptr) {
       texto += " (";
-      texto += MostrarNumero(leidas->*cajas[i].valor, marcaDecimal);
+      texto += MostrarNumero((*leidas)[datos[i]], marcaDecimal);
       // Km has no unit, and no blank after its value.
-      const std::string_view unidad = hablado ? caja.UnidadCaja.Palabras : caja.UnidadCaja.Simbolo;
-      if (!unidad.empty()) {
+      const Unidad& unidad = dato.UnidadMagnitud;
+      if (const std::string_view u = hablado ? unidad.Palabras : unidad.Simbolo; !u.empty()) {
         texto += ' ';
-        texto += unidad;
+        texto += u;
       }
       texto += ")";
     }

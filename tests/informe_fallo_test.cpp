@@ -38,8 +38,8 @@ TEST(RedactarInformeFallo, SinLoLeidoNombraLasCajas) {
 // Under the point the values show with the point, as the results do.
 TEST(RedactarInformeFallo, ConLaMarcaDada) {
   LecturasTramo leidas;
-  leidas.Caudal = 2.5;
-  leidas.DiamComerc = 0;
+  leidas[tramo::Magnitud::Caudal] = 2.5;
+  leidas[tramo::Magnitud::DiamComerc] = 0;
   const FalloTramo fallo(FalloAritmetico(TipoFallo::DivisionPorCero, PasoCalculo::Veloc), leidas);
   EXPECT_EQ(RedactarInformeFallo(fallo, ".").Mensaje,
             "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "

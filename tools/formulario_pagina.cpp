@@ -85,14 +85,18 @@ std::string_view NombreAyuda(Ayuda ayuda) {
   return "";
 }
 
-// Its place among the data, or among the results, in the order the core takes and gives them
-// (the order of Parte); -1 for a box CALCULAR does not touch.
+// Its place among the data, or among the results, in the order the core takes and gives them;
+// -1 for a box CALCULAR does not touch.
 int OrdenEnCalcular(const DescripcionCaja& caja) {
-  if (EsDato(caja.ParteCalcular))
-    return int(caja.ParteCalcular) - int(Parte::txtViscCinem);
-  if (EsResultado(caja.ParteCalcular))
-    return int(caja.ParteCalcular) - int(Parte::TXT_Veloc);
+  if (PorDato<int>::Tiene(caja.MagnitudCaja))
+    return int(PorDato<int>::Posicion(caja.MagnitudCaja));
+  if (PorResultado<int>::Tiene(caja.MagnitudCaja))
+    return int(PorResultado<int>::Posicion(caja.MagnitudCaja));
   return -1;
+}
+
+bool EsDato(const DescripcionCaja& caja) {
+  return caja.Papel() == PapelCalcular::Dato;
 }
 
 std::vector<const DescripcionCaja*> EnOrdenDelTab() {
@@ -110,16 +114,16 @@ void EscribirCaja(std::ostream& s, const DescripcionCaja& caja, std::string_view
   const bool resultado = caja.ColumnaCaja == Columna::Resultados;
   const std::string id = std::string(caja.Nombre);
   s << sangria << "<label id=\"" << IdDe(caja.NombreRotulo) << "\""
-    << (caja.Usada ? "" : " class=\"apagado\"") << " for=\"" << id << "\">" << Html(caja.Rotulo)
+    << (caja.Usada() ? "" : " class=\"apagado\"") << " for=\"" << id << "\">" << Html(caja.Rotulo)
     << "</label>\n";
-  std::string clase = resultado ? "resultado" : EsDato(caja.ParteCalcular) ? "dato" : "";
-  if (!caja.Usada)
+  std::string clase = resultado ? "resultado" : EsDato(caja) ? "dato" : "";
+  if (!caja.Usada())
     clase += clase.empty() ? "sin-uso" : " sin-uso";
   s << sangria << "<span class=\"caja\"><input id=\"" << id << "\"";
   if (!clase.empty())
     s << " class=\"" << clase << "\"";
-  if (const int orden = OrdenEnCalcular(caja); orden >= 0)
-    s << " data-orden=\"" << orden << "\"";
+  // The key the core names its quantity by: the page finds the box by it.
+  s << " data-magnitud=\"" << caja.Que().Nombre << "\"";
   s << " value=\"" << Html(caja.Texto) << "\"";
   if (resultado) {
     s << " readonly";
@@ -127,12 +131,13 @@ void EscribirCaja(std::ostream& s, const DescripcionCaja& caja, std::string_view
     // The phone's keyboard: numbers and the mark, or letters too where an exponent is typed;
     // its Enter key calculates.
     s << " spellcheck=\"false\" inputmode=\""
-      << (caja.TecladoCaja == Teclado::Decimal ? "decimal" : "text") << "\" enterkeyhint=\"go\"";
+      << (caja.Que().TecladoMagnitud == Teclado::Decimal ? "decimal" : "text")
+      << "\" enterkeyhint=\"go\"";
   }
-  if (caja.AyudaCaja != Ayuda::Ninguna)
-    s << " data-ayuda=\"" << NombreAyuda(caja.AyudaCaja) << "\"";
-  s << " aria-label=\"" << Html(caja.Hablado) << "\"></span>\n";
-  if (EsDato(caja.ParteCalcular))
+  if (caja.Que().AyudaMagnitud != Ayuda::Ninguna)
+    s << " data-ayuda=\"" << NombreAyuda(caja.Que().AyudaMagnitud) << "\"";
+  s << " aria-label=\"" << Html(caja.Que().Hablado) << "\"></span>\n";
+  if (EsDato(caja))
     s << sangria << "<span id=\"aviso-" << id << "\" class=\"aviso\" hidden></span>\n";
 }
 
@@ -180,13 +185,14 @@ std::string Filas() {
     const DescripcionCaja& c = *cajas[i];
     s << "    {\"Nombre\": " << Json(c.Nombre) << ", \"IdRotulo\": " << Json(IdDe(c.NombreRotulo))
       << ", \"Rotulo\": " << Json(c.Rotulo) << ", \"Texto\": " << Json(c.Texto)
-      << ", \"Hablado\": " << Json(c.Hablado) << ", \"Tab\": " << c.Tab
+      << ", \"Hablado\": " << Json(c.Que().Hablado) << ", \"Magnitud\": " << Json(c.Que().Nombre)
+      << ", \"Tab\": " << c.Tab
       << ", \"Columna\": " << Json(c.ColumnaCaja == Columna::Datos ? "Datos" : "Resultados")
-      << ", \"Dato\": " << (EsDato(c.ParteCalcular) ? "true" : "false")
-      << ", \"Resultado\": " << (EsResultado(c.ParteCalcular) ? "true" : "false")
+      << ", \"Dato\": " << (EsDato(c) ? "true" : "false")
+      << ", \"Resultado\": " << (c.Papel() == PapelCalcular::Resultado ? "true" : "false")
       << ", \"OrdenEnCalcular\": " << OrdenEnCalcular(c)
-      << ", \"Ayuda\": " << Json(NombreAyuda(c.AyudaCaja))
-      << ", \"Teclado\": " << Json(c.TecladoCaja == Teclado::Decimal ? "Decimal" : "Texto") << "}"
+      << ", \"Ayuda\": " << Json(NombreAyuda(c.Que().AyudaMagnitud)) << ", \"Teclado\": "
+      << Json(c.Que().TecladoMagnitud == Teclado::Decimal ? "Decimal" : "Texto") << "}"
       << (i + 1 < cajas.size() ? "," : "") << "\n";
   }
   s << "  ],\n  \"columnas\": [\n";

@@ -55,7 +55,7 @@ class Form1 : public QWidget {
   void PrepararRegistro();   // registro/Form1Registro.cpp: Copiar and Imprimir, and their keys
 
   // The box that plays `parte` in CALCULAR.
-  QLineEdit* CajaDe(Parte parte) const;
+  QLineEdit* CajaDe(Magnitud magnitud) const;
 
   void cmdCalcular_Click();
   void cmdClose_Click();

@@ -465,7 +465,7 @@ class Formulario(PruebaPagina):
                     "  valor: e.value, soloLectura: e.readOnly,"
                     "  teclado: e.getAttribute('inputmode'),"
                     "  intro: e.getAttribute('enterkeyhint'),"
-                    "  ayuda: e.dataset.ayuda || ''}", c["Nombre"])
+                    "  ayuda: e.dataset.ayuda || '', magnitud: e.dataset.magnitud}", c["Nombre"])
                 resultado = c["Columna"] == "Resultados"
                 self.assertEqual(caja["rotulo"], [c["IdRotulo"], c["Rotulo"]])
                 if c["Tab"] < DESCRIPCION["TabCalcular"]:
@@ -478,6 +478,7 @@ class Formulario(PruebaPagina):
                                  (None, None) if resultado else
                                  ("decimal" if c["Teclado"] == "Decimal" else "text", "go"))
                 self.assertEqual(caja["ayuda"], c["Ayuda"])
+                self.assertEqual(caja["magnitud"], c["Magnitud"])
         # Nothing on the page that is not a row: each input is one box of the description.
         self.assertEqual(sorted(self.navegador.execute_script(
             "return [...document.querySelectorAll('#formulario input')].map(e => e.id)")),

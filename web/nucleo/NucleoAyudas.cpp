@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "orden/DescripcionCajas.h"
+#include "magnitudes/Magnitudes.h"
 #include "tablas/Accesorios.h"
 #include "tablas/Centesimas.h"
 #include "tablas/CitasAyudas.h"
