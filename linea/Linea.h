@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tablas/CitasAyudas.h"
+#include "magnitudes/ValorDeTabla.h"
 
 // A line of sections from the source to the tap, as the user typed it: every value is the text
 // of its box, read only when the line is computed, so that a file, a link or a screen keeps

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "magnitudes/ValorDeTabla.h"
 #include "orden/CalculoTramo.h"
 
 // The record of a calculation that a user hands on: what was typed and how it was read, where a
@@ -10,12 +11,6 @@
 // constants. Built once here, as plain text and as HTML, for the window and the page alike.
 
 namespace tramo {
-
-// A value that a help wrote into a data box: the table's entry and the table's source.
-struct ValorDeTabla {
-  std::string Entrada;  // "Acero comercial, nuevo"
-  std::string Fuente;  // "F. M. White, Fluid Mechanics, 7.ª ed. (McGraw-Hill, 2011), tabla 6.1…"
-};
 
 // What the record is made of. The caller knows the clock, the program and the helps chosen.
 struct DatosRegistro {
