@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Commercial pressure pipes, plastic and ductile iron: for every size and class, what the
 // standard prints (outside diameter and its tolerance, wall and its tolerance, lining), and the
@@ -54,5 +55,14 @@ std::string TextoPresionMPa(int centesimasMPa);
 
 // The class as the material's standard names it: "PN 10", "PN 12.5", "C40".
 std::string TextoClase(const TuboComercial& tubo);
+
+// A class a material's rows come in: in hundredths of MPa, and as its standard names it.
+struct ClaseTubo {
+  int CentesimasMPa;
+  std::string Nombre;  // TextoClase: "PN 10", "C40"
+};
+
+// The classes of `material`'s rows, rising.
+std::vector<ClaseTubo> ClasesDe(std::string_view material);
 
 }  // namespace tramo

@@ -17,35 +17,13 @@
 #include <vector>
 
 #include "orden/DescripcionCajas.h"
+#include "orden/TextoSeguro.h"
 
 namespace tramo {
 namespace {
 
 constexpr std::string_view kDesde = "<!-- The form, written by tools/formulario_pagina.cpp";
 constexpr std::string_view kHasta = "<!-- End of the written form. -->";
-
-std::string Html(std::string_view texto) {
-  std::string escrito;
-  for (const char c : texto) {
-    switch (c) {
-      case '&':
-        escrito += "&amp;";
-        break;
-      case '<':
-        escrito += "&lt;";
-        break;
-      case '>':
-        escrito += "&gt;";
-        break;
-      case '"':
-        escrito += "&quot;";
-        break;
-      default:
-        escrito += c;
-    }
-  }
-  return escrito;
-}
 
 std::string Json(std::string_view texto) {
   std::string escrito = "\"";
@@ -114,8 +92,8 @@ void EscribirCaja(std::ostream& s, const DescripcionCaja& caja, std::string_view
   const bool resultado = caja.ColumnaCaja == Columna::Resultados;
   const std::string id = std::string(caja.Nombre);
   s << sangria << "<label id=\"" << IdDe(caja.NombreRotulo) << "\""
-    << (caja.Usada() ? "" : " class=\"apagado\"") << " for=\"" << id << "\">" << Html(caja.Rotulo)
-    << "</label>\n";
+    << (caja.Usada() ? "" : " class=\"apagado\"") << " for=\"" << id << "\">"
+    << EscaparHtml(caja.Rotulo) << "</label>\n";
   std::string clase = resultado ? "resultado" : EsDato(caja) ? "dato" : "";
   if (!caja.Usada())
     clase += clase.empty() ? "sin-uso" : " sin-uso";
@@ -124,7 +102,7 @@ void EscribirCaja(std::ostream& s, const DescripcionCaja& caja, std::string_view
     s << " class=\"" << clase << "\"";
   // The key the core names its quantity by: the page finds the box by it.
   s << " data-magnitud=\"" << caja.Que().Nombre << "\"";
-  s << " value=\"" << Html(caja.Texto) << "\"";
+  s << " value=\"" << EscaparHtml(caja.Texto) << "\"";
   if (resultado) {
     s << " readonly";
   } else {
@@ -136,7 +114,7 @@ void EscribirCaja(std::ostream& s, const DescripcionCaja& caja, std::string_view
   }
   if (caja.Que().AyudaMagnitud != Ayuda::Ninguna)
     s << " data-ayuda=\"" << NombreAyuda(caja.Que().AyudaMagnitud) << "\"";
-  s << " aria-label=\"" << Html(caja.Que().Hablado) << "\"></span>\n";
+  s << " aria-label=\"" << EscaparHtml(caja.Que().Hablado) << "\"></span>\n";
   if (EsDato(caja))
     s << sangria << "<span id=\"aviso-" << id << "\" class=\"aviso\" hidden></span>\n";
 }
@@ -151,9 +129,10 @@ std::string Formulario() {
   for (const DescripcionColumna& columna : DescripcionColumnas) {
     const bool datos = columna.ColumnaCaja == Columna::Datos;
     s << "    <fieldset id=\"" << columna.Marco << "\" class=\"parte "
-      << (datos ? "datos" : "resultados") << "\" aria-label=\"" << Html(columna.Hablado) << "\">\n";
+      << (datos ? "datos" : "resultados") << "\" aria-label=\"" << EscaparHtml(columna.Hablado)
+      << "\">\n";
     s << "      <p id=\"" << columna.NombreTitulo << "\" class=\"cabecera\">"
-      << Html(columna.Titulo) << "</p>\n";
+      << EscaparHtml(columna.Titulo) << "</p>\n";
     for (const DescripcionCaja* caja : cajas) {
       if (caja->ColumnaCaja == columna.ColumnaCaja && caja->Tab < TabCalcular)
         EscribirCaja(s, *caja, "      ");

@@ -75,8 +75,9 @@ std::string Valores(Ayuda ayuda, const Filas& filas, EntradaDe entradaDe, std::s
 }
 
 std::string Accesorios(std::string_view marca) {
-  std::string json =
-      Cabecera(Ayuda::SumarAccesorios) + Campo("fuente", FuenteAccesorios) + ",\"accesorios\":[";
+  std::string json = Cabecera(Ayuda::SumarAccesorios) + Campo("fuente", FuenteAccesorios) +
+                     ",\"cuentaMaxima\":" + std::to_string(CuentaMaximaAccesorio) +
+                     ",\"accesorios\":[";
   for (const Accesorio& a : TablaAccesorios()) {
     if (json.back() == '}')
       json += ',';

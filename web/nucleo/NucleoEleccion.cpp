@@ -1,5 +1,4 @@
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -63,20 +62,15 @@ const char* nucleo_eleccion_materiales() {
   using namespace tramo;
   respuesta = "[";
   for (const MaterialTubo& m : MaterialesTubo()) {
-    std::map<int, std::string> clases;
-    for (const TuboComercial& tubo : TablaTubos()) {
-      if (tubo.Material == m.Material)
-        clases.emplace(tubo.ClaseCentesimasMPa, TextoClase(tubo));
-    }
     if (respuesta.size() > 1)
       respuesta += ',';
     respuesta +=
         "{\"material\":" + Json(m.Material) + ",\"norma\":" + Json(m.Norma) + ",\"clases\":[";
     bool primera = true;
-    for (const auto& [centesimas, nombre] : clases) {
+    for (const ClaseTubo& clase : ClasesDe(m.Material)) {
       respuesta += primera ? "" : ",";
-      respuesta +=
-          "{\"centesimas\":" + std::to_string(centesimas) + ",\"nombre\":" + Json(nombre) + "}";
+      respuesta += "{\"centesimas\":" + std::to_string(clase.CentesimasMPa) +
+                   ",\"nombre\":" + Json(clase.Nombre) + "}";
       primera = false;
     }
     respuesta += "]}";

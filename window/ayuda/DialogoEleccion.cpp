@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -190,13 +189,8 @@ void DialogoEleccion::LlenarClases() {
   const int antes = clase_->count() > 0 ? clase_->currentData().toInt() : claseVentana_;
   clase_->clear();
   // Named as the material's standard names them ("PN 10", "C40"), in rising order.
-  std::map<int, std::string> clases;
-  for (const TuboComercial& tubo : TablaTubos()) {
-    if (Texto(tubo.Material) == material_->currentText())
-      clases.emplace(tubo.ClaseCentesimasMPa, TextoClase(tubo));
-  }
-  for (const auto& [centesimas, nombre] : clases)
-    clase_->addItem(ConMarcaDecimal(nombre, this), centesimas);
+  for (const ClaseTubo& clase : ClasesDe(material_->currentText().toStdString()))
+    clase_->addItem(ConMarcaDecimal(clase.Nombre, this), clase.CentesimasMPa);
   // The class chosen before, or the window's; else PN 10, the commonest for mains.
   for (int buscada : {antes, 100}) {
     if (const int i = clase_->findData(buscada); i >= 0) {
