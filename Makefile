@@ -33,14 +33,35 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
+# The package's build (build/deb) compiles what the release preset compiles, with the same
+# compiler and flags: both go through Debian's ccache, so that each file is compiled once.
+# The other folders each compile with a compiler or flags of their own, where ccache within
+# one run would only add its hashing and storing. Its cache is build/ccache, which goes with
+# the build folders (nothing outside the checkout, unless CCACHE_DIR names another cache).
+# Paths are taken relative to the checkout, so that the two folders' commands hash alike; the
+# precompiled headers are cached only with this sloppiness; depend mode spares a file not in
+# the cache a run of the preprocessor, and the inode cache (kept in the cache's folder) hashes
+# a precompiled header of 160 MB once rather than for every file that includes it. A folder
+# configured before keeps the launcher it was configured with; the clone that make
+# reproducible builds has none (tests/reproducible.sh).
+CCACHE_LAUNCHER ?= ccache
+export CCACHE_DIR ?= $(CURDIR)/build/ccache
+export CCACHE_TEMPDIR ?= $(CCACHE_DIR)/tmp
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_DEPEND ?= true
+export CCACHE_INODECACHE ?= true
+CON_CCACHE = -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE_LAUNCHER)
+
 # Build and test tools, the toolkit and its Spanish translations, the fonts the window
 # substitutes, a virtual display with the X tools that the screenshot and keyboard tests use and
 # a D-Bus session of their own for them (dbus-run-session), the accessibility bus with its Python
 # bindings for the screen-reader tests, the screen reader that listens to the window with its
 # speech and Spanish locale data, clang with its runtime for libFuzzer, the validators of the
 # menu entry, the metainfo and the manual page, and what makes and checks the Debian package
-# (dpkg-shlibdeps, file, lintian), and poppler's tools that read the sheet the window prints.
-PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev \
+# (dpkg-shlibdeps, file, lintian), poppler's tools that read the sheet the window prints, and
+# ccache for the release and package builds.
+PACKAGES := ccache cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev \
             libbenchmark-dev fonts-liberation xvfb xauth x11-utils xdotool imagemagick \
             at-spi2-core dbus-daemon python3-pyatspi orca speech-dispatcher \
             speech-dispatcher-espeak-ng locales clang \
@@ -52,6 +73,10 @@ PACKAGES += libmpfr-dev libllvmlibc-19-dev
 # Python's mpmath: the tests make the logarithm's tables (tablas_ln_al_dia) and the tables of
 # typical values (tablas_calculadas) again with it and compare them with those committed.
 PACKAGES += python3-mpmath
+# nlohmann/json, the header-only JSON library the line's file and link are read and written
+# with; every cross build below takes the same header from it (cmake/NlohmannJson.cmake).
+JSON_PACKAGES := nlohmann-json3-dev
+PACKAGES += $(JSON_PACKAGES)
 
 # The Windows program and its tests: the MinGW-w64 cross compiler, the GoogleTest source to
 # build for Windows with it, Linux Qt's moc and rcc, the installer maker, Qt's Spanish texts,
@@ -61,11 +86,11 @@ PACKAGES += python3-mpmath
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-base-dev \
                     qt6-base-dev-tools nsis zip qt6-translations-l10n imagemagick wine wine64 \
                     fonts-wine fonts-dejavu-core fonts-liberation xvfb xauth x11-utils xdotool \
-                    xclip dbus-daemon poppler-utils
+                    xclip dbus-daemon poppler-utils $(JSON_PACKAGES)
 
 # The plain C++ suites on 64-bit ARM Linux: Debian's cross compiler, the GoogleTest source to
 # build with it, and qemu's user-mode emulator to run them.
-ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user
+ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user $(JSON_PACKAGES)
 
 # The web page: Debian's Emscripten, Node to run what it builds (and its optimiser), and the
 # GoogleTest source to build with it; Chromium with its WebDriver and Debian's Selenium to drive
@@ -73,7 +98,8 @@ ARM64_PACKAGES := cmake ninja-build g++-aarch64-linux-gnu googletest qemu-user
 # scripts and style. npm installs the page tests' axe-core; NodeSource's nodejs carries its own
 # npm, Debian's does not.
 WEB_PACKAGES := cmake ninja-build emscripten nodejs googletest chromium chromium-driver \
-                python3-selenium poppler-utils esbuild $(if $(shell command -v npm),,npm)
+                python3-selenium poppler-utils esbuild $(JSON_PACKAGES) \
+                $(if $(shell command -v npm),,npm)
 WEB_PORT ?= 8000
 
 PROGRAM := build/dev/window/perdidas-tramo
@@ -86,8 +112,11 @@ WASM_GTEST := $(WASM)/googletest
 # The page's own files: those at the top of web/ (its subfolders hold sources, not the page);
 # the calculator's icon, the app's in the manifest, comes from packaging/.
 WEB_PAGINA = $(wildcard $(addprefix web/*.,html css js webmanifest json svg png ico))
-# All of build/web together, uncompressed, at most.
-WEB_TOPE_BYTES := 204800
+# All of build/web together, uncompressed, at most: the calculator (about 175 KB) and the line
+# of sections (nucleo_linea.js, linea.js, linea.css: about 210 KB), which the page fetches only
+# when the line is opened (docs/web.md, "Size"). What the calculator's first visit loads is held
+# apart, by the page's test (Sitio).
+WEB_TOPE_BYTES := 430080
 
 # What cross-builds Debian's qt6-base source for Windows (packaging/windows/construir_qt.sh).
 QT_MINGW_PACKAGES := g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build \
@@ -152,11 +181,17 @@ web test-web-nucleo $(WASM_GTEST)/lib/libgtest.a: export NODE_PATH := /usr/share
 
 web: deps-web $(WASM_GTEST)/lib/libgtest.a
 	@[ -f $(WASM)/build.ninja ] || cmake --preset web
-	cmake --build --preset web --target nucleo
+	cmake --build --preset web --target nucleo nucleo_linea
 	rm -rf build/web
 	mkdir -p build/web
-	cp $(WASM)/web/nucleo/nucleo.js $(WEB_PAGINA) packaging/perdidas-tramo.svg ayuda/ayuda.html \
-	   build/web/
+	cp $(WASM)/web/nucleo/nucleo.js $(WASM)/web/nucleo/nucleo_linea.js $(WEB_PAGINA) \
+	   packaging/perdidas-tramo.svg ayuda/ayuda.html build/web/
+	# The page without its comments and indents, which are for whoever edits web/index.html (it
+	# has no <pre> or <textarea>): so the first visit carries the line's way in and still no more
+	# than before it.
+	python3 -c 'import re,sys; p=sys.argv[1]; s=open(p,encoding="utf-8").read(); \
+	  s=re.sub(r"[ \t]*<!--.*?-->[ \t]*\n?", "", s, flags=re.S); \
+	  open(p,"w",encoding="utf-8").write(re.sub(r"\n[ \t]+", "\n", s))' build/web/index.html
 	# The page's scripts and style without their comments and blanks: the sources in web/ are
 	# the ones to read. It keeps the folder under its limit with the tables and the help.
 	for f in $(filter %.js %.css,$(WEB_PAGINA)); do \
@@ -195,7 +230,7 @@ $(WASM_GTEST)/lib/libgtest.a: | deps-web
 	$(call gtest_cruzado,$(WASM_GTEST),emscripten.cmake,-DCMAKE_CXX_FLAGS=-fwasm-exceptions -Dgtest_disable_pthreads=ON)
 
 bench: deps
-	@[ -f build/release/build.ninja ] || cmake --preset release
+	@[ -f build/release/build.ninja ] || cmake --preset release $(CON_CCACHE)
 	cmake --build --preset release --target calculo_tramo_bench
 	build/release/bench/calculo_tramo_bench
 
@@ -205,7 +240,7 @@ bench: deps
 LOG_MUESTRAS ?= 1000000000
 
 check-log: deps
-	@[ -f build/release/build.ninja ] || cmake --preset release
+	@[ -f build/release/build.ninja ] || cmake --preset release $(CON_CCACHE)
 	cmake --build --preset release --target comparar_log_llvm
 	nice build/release/tests/comparar_log_llvm $(LOG_MUESTRAS)
 
@@ -214,7 +249,7 @@ check-log: deps
 # the members of the .deb the modes of its own files, which the umask would otherwise set.
 deb: deps
 	@[ -f build/deb/build.ninja ] || \
-	  cmake --preset release -B build/deb -DPERDIDAS_TESTS=OFF -DPERDIDAS_BENCH=OFF
+	  cmake --preset release -B build/deb -DPERDIDAS_TESTS=OFF -DPERDIDAS_BENCH=OFF $(CON_CCACHE)
 	$(if $(MAINTAINER),cmake build/deb '-DPERDIDAS_MAINTAINER=$(MAINTAINER)')
 	cmake --build build/deb
 	rm -f build/deb/perdidas-tramo_*.deb
@@ -252,7 +287,8 @@ PRESETS := dev clang release asan fuzz
 
 presets: deps
 	@for p in $(PRESETS); do \
-	  [ -f build/$$p/build.ninja ] || cmake --preset $$p || exit 1; \
+	  [ -f build/$$p/build.ninja ] || \
+	    cmake --preset $$p $$([ $$p = release ] && echo '$(CON_CCACHE)') || exit 1; \
 	  echo "cmake --build --preset $$p"; \
 	  cmake --build --preset $$p || exit 1; \
 	done

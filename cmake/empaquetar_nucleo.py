@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Packs the core's loader and its WebAssembly into one nucleo.js, the WebAssembly gzipped.
 
-usage: empaquetar_nucleo.py ESBUILD LOADER.js MODULE.wasm OUT.js
+usage: empaquetar_nucleo.py ESBUILD LOADER.js MODULE.wasm OUT.js [NAME]
+
+NAME is the loader's EXPORT_NAME, CargarNucleo unless given (the line's module is
+CargarNucleoLinea).
 
 Emscripten's own one-file form (-sSINGLE_FILE) carries the WebAssembly in base64 as it is,
 twice the weight of this: the tables of the logarithm and the texts compress to half. The
@@ -15,21 +18,22 @@ import gzip
 import subprocess
 import sys
 
-esbuild, cargador, modulo, salida = sys.argv[1:]
+esbuild, cargador, modulo, salida = sys.argv[1:5]
+nombre = sys.argv[5] if len(sys.argv) > 5 else "CargarNucleo"
 with open(cargador, encoding="utf-8") as f:
     js = f.read()
 with open(modulo, "rb") as f:
     # mtime=0: the same bytes on every build.
     z = base64.b64encode(gzip.compress(f.read(), 9, mtime=0)).decode("ascii")
 
-# The loader exports CargarNucleo (MODULARIZE); this wraps it, for the page and for require().
+# The loader exports its NAME (MODULARIZE); this wraps it, for the page and for require().
 # Read chunk by chunk: Node's Response goes with its fetch, which the tests turn off.
 envoltura = (
-    "CargarNucleo=(c=>async(m={})=>{const r=new Blob([Uint8Array.from(atob(\"" + z + "\"),"
+    nombre + "=(c=>async(m={})=>{const r=new Blob([Uint8Array.from(atob(\"" + z + "\"),"
     "x=>x.charCodeAt(0))]).stream().pipeThrough(new DecompressionStream(\"gzip\")).getReader(),"
     "p=[];for(let t;!(t=await r.read()).done;)p.push(t.value);"
-    "m.wasmBinary=await new Blob(p).arrayBuffer();return c(m)})(CargarNucleo);"
-    "if(typeof module==\"object\")module.exports=CargarNucleo;\n"
+    "m.wasmBinary=await new Blob(p).arrayBuffer();return c(m)})(" + nombre + ");"
+    "if(typeof module==\"object\")module.exports=" + nombre + ";\n"
 )
 # Emscripten 3.1.6 minifies its loader without renaming what is local to it (Debian ships no
 # closure compiler); esbuild does, a third less. It goes if Debian's Emscripten gets closure.

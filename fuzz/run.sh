@@ -25,7 +25,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # LSAN_OPTIONS come after, so they win.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-names=(leer_numero calcular)
+names=(leer_numero calcular linea_archivo)
 for name in "${names[@]}"; do
   if [ ! -x "$build/fuzz/${name}_fuzz" ]; then
     echo "$build/fuzz/${name}_fuzz is missing: build the fuzz preset first" >&2
@@ -33,9 +33,9 @@ for name in "${names[@]}"; do
   fi
 done
 
-# The targets run side by side: with two cores or more each has one of its own for the whole
-# time, as it would alone, in half the wall time. Each one's output is kept and shown whole, in
-# turn, once both are done.
+# The targets run side by side, sharing the machine's cores for the whole time, in a third of
+# the wall time they would take in turn. Each one's output is kept and shown whole, in turn,
+# once all are done.
 pids=()
 for name in "${names[@]}"; do
   corpus=$build/fuzz-corpus/$name

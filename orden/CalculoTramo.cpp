@@ -1,5 +1,7 @@
 #include "orden/CalculoTramo.h"
 
+#include <cmath>
+
 #include "core/FalloAritmetico.h"
 #include "core/Flujo.h"
 #include "core/Perdidas.h"
@@ -35,6 +37,32 @@ DatosTramo ConvertirTramo(const LecturasTramo& leidas) {
 }
 
 std::string MostrarResultado(double valor, std::string_view marcaDecimal) {
+  // The page's MostrarNumero writes the shortest digits of a double by exact decimal
+  // arithmetic (its library has no to_chars for them), some ten microseconds each in
+  // WebAssembly: a line of a hundred sections shows more than a thousand results. A result
+  // rounded to hundredths is k/100 for a whole k; below 10^15 in magnitude that decimal has at
+  // most 15 significant digits, so no shorter decimal reads as the same double, and it is the
+  // very text MostrarNumero writes: k's digits, the mark before the last two, the zeros at the
+  // end left off. k is RedondearCentesimas's own floor(x × 100 + 0.5) on the same operations;
+  // where it overflows, or is 10^15 or more, the general way below says so.
+  const double centesimas = std::floor(valor * 100 + 0.5);
+  if (std::fabs(centesimas) < 1e15) {
+    const auto k = static_cast<long long>(centesimas);
+    if (k == 0)
+      return "0";
+    const unsigned long long magnitud =
+        k < 0 ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+    std::string texto = k < 0 ? "-" : "";
+    texto.append(std::to_string(magnitud / 100));
+    const unsigned long long resto = magnitud % 100;
+    if (resto != 0) {
+      texto.append(marcaDecimal);
+      texto.push_back(static_cast<char>('0' + resto / 10));
+      if (resto % 10 != 0)
+        texto.push_back(static_cast<char>('0' + resto % 10));
+    }
+    return texto;
+  }
   return MostrarNumero(RedondearCentesimas(valor), marcaDecimal);
 }
 

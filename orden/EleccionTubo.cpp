@@ -87,6 +87,8 @@ FilaEleccion Calcular(TextosTramo textos, const TuboComercial& tubo, std::string
                       TextoInforme& informe) {
   FilaEleccion fila;
   fila.DiametroNominal = tubo.DiametroNominal;
+  fila.Nominal = TextoMedida(tubo);
+  fila.Medida = NombreMedida(tubo);
   fila.Espesor = ConMarca(TextoDecimas(tubo.EspesorDecimas), marcaDecimal);
   fila.Interior = ConMarca(TextoDiametroInterior(tubo), marcaDecimal);
   fila.DeTabla = CitaTubo(tubo, marcaDecimal);
@@ -182,8 +184,8 @@ Eleccion ElegirTubo(const TextosTramo& seccion, std::string_view material, int p
     if (eleccion.Menor) {
       const FilaEleccion& menor = eleccion.Filas[*eleccion.Menor];
       resumen = leidos.empty() ? "Sin límites: cumplen todos los tamaños calculados. " : "";
-      resumen += "La menor que cumple: DN " + std::to_string(menor.DiametroNominal) +
-                 ", diámetro interior " + menor.Interior + (hablado ? " milímetros." : " mm.");
+      resumen += "La menor que cumple: " + menor.Medida + ", diámetro interior " + menor.Interior +
+                 (hablado ? " milímetros." : " mm.");
     } else {
       resumen = Aviso(eleccion, leidos, material, presionCentesimasMPa, primerFallo, marcaDecimal,
                       hablado);
@@ -200,8 +202,8 @@ std::string_view TextoCumple(const FilaEleccion& fila) {
 std::string FilaHablada(const FilaEleccion& fila) {
   const DescripcionMagnitud& diametro = DescripcionDe(Magnitud::DiamComerc);
   const DescripcionMagnitud& total = DescripcionDe(Magnitud::PerdTotal);
-  std::string texto = "DN " + std::to_string(fila.DiametroNominal) + ", diámetro interior " +
-                      fila.Interior + " " + std::string(diametro.UnidadMagnitud.Palabras) + ", " +
+  std::string texto = fila.Medida + ", diámetro interior " + fila.Interior + " " +
+                      std::string(diametro.UnidadMagnitud.Palabras) + ", " +
                       std::string(total.Sustantivo.substr(total.Sustantivo.find(' ') + 1)) +
                       " ";  // the noun without its article
   texto += fila.Calculada ? fila.PerdTotal + " " + std::string(total.UnidadMagnitud.Palabras)

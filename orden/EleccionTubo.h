@@ -24,6 +24,8 @@ struct LimitesEleccion {
 // One size, its texts written with the decimal mark given.
 struct FilaEleccion {
   int DiametroNominal = 0;  // DN [mm]
+  std::string Nominal;      // the size in a list: "110", or "¾\" (DN 20)" where in inches
+  std::string Medida;       // the size in a sentence: "DN 110", or "¾\" (DN 20)"
   std::string Espesor;      // e [mm]
   std::string Interior;     // the bore [mm]: what goes into the diameter box
   // What CALCULAR shows with Interior in the diameter box; where it fails, the boxes it left

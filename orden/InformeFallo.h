@@ -33,11 +33,15 @@ struct TextoInforme {
   std::string MensajeHablado;  // the same with the units in words, for a screen reader
 };
 
-// "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el caudal
-// (1 l/s) y el diámetro (0 mm)", with the values as MostrarNumero shows them under the given
-// decimal mark. A FalloAritmetico that is not a FalloTramo names the boxes without values; one
-// raised outside every step names its kind alone. Spoken, the units are words, as the boxes'
-// names have them: "Revise el caudal (1 litros por segundo) y el diámetro (0 milímetros)".
+// First what to do, in the user's words, for each box the failed step reads whose value cannot be
+// a pipe's (0 or negative where it must be more than 0, negative where it must be at least 0,
+// or beyond any pipe's scale): "El diámetro es 0 mm: escriba el diámetro interior, mayor que 0.
+// "; then the failure as it arose: "No se pudo calcular el tramo: División por cero al calcular
+// la velocidad. Revise el caudal (1 l/s) y el diámetro (0 mm)", with the values as MostrarNumero
+// shows them under the given decimal mark. A FalloAritmetico that is not a FalloTramo names the
+// boxes without values and says nothing first; one raised outside every step names its kind
+// alone. Spoken, the units are words, as the boxes' names have them: "El diámetro es 0
+// milímetros: … Revise el caudal (1 litros por segundo) y el diámetro (0 milímetros)".
 TextoInforme RedactarInformeFallo(const FalloAritmetico& fallo, std::string_view marcaDecimal);
 
 }  // namespace tramo

@@ -36,7 +36,7 @@ ValorDeTabla CitaTubo(const TuboComercial& tubo, std::string_view marcaDecimal) 
     if (m.Material == tubo.Material)
       norma = m.Norma;
   }
-  return {std::string(tubo.Material) + ", DN " + TextoEntero(tubo.DiametroNominal) + ", " +
+  return {std::string(tubo.Material) + ", " + NombreMedida(tubo) + ", " +
               ConMarca(TextoClase(tubo), marcaDecimal) + ", pared " +
               ConMarca(TextoDecimas(tubo.EspesorDecimas), marcaDecimal) +
               " mm, diámetro interior medio",

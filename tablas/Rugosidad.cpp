@@ -13,10 +13,15 @@ constexpr FuenteRugosidad Fuentes[] = {
     {"White, tabla 6.1: tubos nuevos",
      "F. M. White, Fluid Mechanics, 7.ª ed. (McGraw-Hill, 2011), tabla 6.1: rugosidad "
      "recomendada para conductos comerciales (tubos nuevos salvo donde se indica)"},
-    {"HR Wallingford: en servicio, con juntas",
+    {"HR Wallingford: tubos nuevos y limpios, con juntas",
      "HR Wallingford y D. I. H. Barr, Tables for the hydraulic design of pipes, sewers and "
      "channels, 8.ª ed. (Thomas Telford, 2006), apéndice 1: valores de ks recomendados, columna "
      "«normal» (tubos nuevos y limpios, con sus juntas)"},
+    {"HR Wallingford 1990: fibrocemento y PRFV",
+     "HR Wallingford, Tables for the hydraulic design of pipes and sewers (1990), valores de ks "
+     "recomendados, columna «normal», tal como los reproduce la tabla 14 («Recommended roughness "
+     "values ks») del Stormwater Drainage Manual del Drainage Services Department de Hong Kong; "
+     "una edición posterior de las tablas puede dar otro valor"},
     {"Binder: cobre nuevo",
      "R. C. Binder, Fluid Mechanics, 5.ª ed. (Prentice-Hall, 1973): rugosidad absoluta de tubos "
      "nuevos"},
@@ -24,13 +29,15 @@ constexpr FuenteRugosidad Fuentes[] = {
 
 constexpr const FuenteRugosidad* White = &Fuentes[0];
 constexpr const FuenteRugosidad* Wallingford = &Fuentes[1];
-constexpr const FuenteRugosidad* Binder = &Fuentes[2];
+constexpr const FuenteRugosidad* Wallingford1990 = &Fuentes[2];
+constexpr const FuenteRugosidad* Binder = &Fuentes[3];
 
 // Row by row as each table prints them. White's, less the glass (smooth, no figure): the ± is
 // its uncertainty. Wallingford's, the rows for water mains and concrete, at their "normal"
-// value; it prints no ±, but a "good" and a "poor" value either side. Its asbestos-cement and
-// GRP rows are not here: no reproduction of the table read so far shows their figures. The
-// metres are the millimetres ÷ 1000.
+// value; it prints no ±, but a "good" and a "poor" value either side, and heads both "good" and
+// "normal" as pipes new and clean. Its asbestos-cement and glass-reinforced plastic rows come
+// from the 1990 edition as a drainage manual reprints it, the only copy read that shows their
+// figures. The metres are the millimetres ÷ 1000.
 constexpr RugosidadMaterial Filas[] = {
     {"Acero, chapa, nuevo", "0.05", 60, "5E-05", White},
     {"Acero inoxidable, nuevo", "0.002", 50, "2E-06", White},
@@ -57,6 +64,9 @@ constexpr RugosidadMaterial Filas[] = {
     {"Hormigón prefabricado, junta elástica", "0.15", 0, "1.5E-04", Wallingford},
     {"Hormigón en obra, encofrado metálico", "0.6", 0, "6E-04", Wallingford},
     {"Hormigón en obra, encofrado rugoso", "1.5", 0, "1.5E-03", Wallingford},
+
+    {"Fibrocemento", "0.03", 0, "3E-05", Wallingford1990},
+    {"Poliéster reforzado con fibra de vidrio (PRFV)", "0.06", 0, "6E-05", Wallingford1990},
 
     {"Cobre estirado, nuevo", "0.0015", 0, "1.5E-06", Binder},
 };

@@ -5,8 +5,8 @@
 #include <string_view>
 
 // Absolute roughness of common pipe walls, each row from a published table that it names:
-// new pipes from a textbook's table, and mains in service, with their linings and joints, from
-// a design table.
+// new pipes from a textbook's table, and new and clean mains, with their linings and joints,
+// from a design table.
 
 namespace tramo {
 

@@ -17,14 +17,28 @@ std::span<const TuboComercial> TablaTubos() {
 }
 
 int DiametroInteriorCentesimas(const TuboComercial& tubo) {
-  // In hundredths: OD·100 + hOD·10/2 − 2·(e·10 + he·10/2) − 2·r·10.
-  return tubo.DiametroExterior * 100 + tubo.HolguraExteriorDecimas * 5 - 20 * tubo.EspesorDecimas -
-         10 * tubo.HolguraEspesorDecimas - 20 * tubo.RevestimientoDecimas;
+  // In hundredths: OD + hOD·10/2 − 2·(e·10 + he·10/2) − 2·r·10.
+  return tubo.DiametroExteriorCentesimas + tubo.HolguraExteriorDecimas * 5 -
+         20 * tubo.EspesorDecimas - 10 * tubo.HolguraEspesorDecimas -
+         20 * tubo.RevestimientoDecimas;
 }
 
 std::string TextoDecimas(int decimas) {
   // Tenths are hundredths with a zero last digit, which the hundredths' text leaves out.
   return TextoCentesimas(static_cast<std::int64_t>(decimas) * 10);
+}
+
+std::string TextoDiametroExterior(const TuboComercial& tubo) {
+  return TextoCentesimas(tubo.DiametroExteriorCentesimas);
+}
+
+std::string TextoMedida(const TuboComercial& tubo) {
+  return tubo.Pulgadas.empty() ? TextoEntero(tubo.DiametroNominal) : NombreMedida(tubo);
+}
+
+std::string NombreMedida(const TuboComercial& tubo) {
+  const std::string dn = "DN " + TextoEntero(tubo.DiametroNominal);
+  return tubo.Pulgadas.empty() ? dn : std::string(tubo.Pulgadas) + " (" + dn + ")";
 }
 
 std::string TextoDiametroInterior(const TuboComercial& tubo) {
@@ -41,6 +55,8 @@ std::string TextoClase(const TuboComercial& tubo) {
     if (m.Material == tubo.Material)
       clase = m.Clase;
   }
+  if (tubo.ClaseCentesimasMPa == 0)
+    return std::string(clase);  // the one series' name
   // Both name it by its pressure in bar, a hundredth of MPa being ten hundredths of bar; EN ISO
   // 6708 writes "PN 10" with a space, EN 545 "C40" without.
   const std::string bar = TextoCentesimas(static_cast<std::int64_t>(tubo.ClaseCentesimasMPa) * 10);

@@ -52,4 +52,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoAviso{",", ",", "Se lee 0; se ignora «,»"},
                       CasoAviso{"-0,5", ".", "Se lee 0; se ignora «,5»"}));
 
+// Under the decimal comma, a point followed by exactly three digits and nothing else is how a
+// Spaniard writes thousands: read as a decimal all the same, and said so. Not under the point,
+// nor where something else makes the text a decimal (a 0 first, more or fewer digits, an
+// exponent, a second mark).
+INSTANTIATE_TEST_SUITE_P(
+    PuntoDeMillares, AvisoLecturaTabla,
+    ::testing::Values(
+        CasoAviso{"1.000", ",",
+                  "Se lee 1: el punto es la marca decimal; para 1000, escríbalo sin el punto"},
+        CasoAviso{
+            " -12.500 ", ",",
+            "Se lee -12,5: el punto es la marca decimal; para -12500, escríbalo sin el punto"},
+        CasoAviso{"250.000", ",",
+                  "Se lee 250: el punto es la marca decimal; para 250000, escríbalo sin el punto"},
+        CasoAviso{"1.000", ".", ""}, CasoAviso{"0.500", ",", ""}, CasoAviso{"1.00", ",", ""},
+        CasoAviso{"1.0000", ",", ""}, CasoAviso{"1234.567", ",", ""}, CasoAviso{"1.000E3", ",", ""},
+        CasoAviso{"1,000", ",", ""},
+        // A second point: the reading stops there, which the note of a partial reading says.
+        CasoAviso{"1.000.000", ",", "Se lee 1; se ignora «.000»"}));
+
 }  // namespace

@@ -308,6 +308,7 @@ void AyudasTest::valorDelMenu_data() {
   QTest::newRow("galvanizado, es")  << es << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica/White" << "Hierro galvanizado, nuevo: 0,15 mm"      << "1,5E-04";
   QTest::newRow("madera, la última") << c << "txtCoefRugos" << "Menú"      << "Rugosidad típica/White" << "Madera, duelas: 0.5 mm"                  << "5E-04";
   QTest::newRow("PVC-U con juntas, es") << es << "txtCoefRugos" << "Menú"  << "Rugosidad típica/HR Wallingford" << "PVC-U con junta elástica cada 6 a 9 m: 0,06 mm" << "6E-05";
+  QTest::newRow("fibrocemento, es") << es << "txtCoefRugos" << "Menú" << "Rugosidad típica/HR Wallingford 1990" << "Fibrocemento: 0,03 mm" << "3E-05";
   QTest::newRow("cobre")            << c  << "txtCoefRugos" << "Mayús+F10" << "Rugosidad típica/Binder" << "Cobre estirado, nuevo: 0.0015 mm"      << "1.5E-06";
   QTest::newRow("agua a 0 °C")      << c  << "txtViscCinem" << "Mayús+F10" << "Agua a…"          << "0 °C: 1.792E-06"                         << "1.792E-06";
   QTest::newRow("agua a 20 °C, es") << es << "txtViscCinem" << "Menú"      << "Agua a…"          << "20 °C: 1,003E-06 metros cuadrados por segundo" << "1,003E-06";
@@ -451,15 +452,27 @@ void AyudasTest::tuboEnDiametro_data() {
       << "PE 100, DN 110, PN 10, pared 6.6 mm, diámetro interior medio" << pe
       << "Material: PE 100 | Diámetro nominal: 110 | Clase, en "
          "megapascales: 1 (PN 10) | 96.5";
-  // DN 100 C40: 118 − 2 × (4.3 + 4), EN 545's nominal wall and lining.
+  // DN 100 C40: the middle of the OD's band (118 +1/−2.8) less twice EN 545's nominal wall and
+  // lining: 117.1 − 2 × (4.3 + 4).
   QTest::newRow("fundición 100 C40")
       << c << 4 << "100"
       << "4"
-      << "101.4"
-      << "101.4"
+      << "100.5"
+      << "100.5"
       << "Fundición dúctil, DN 100, C40, pared 4.3 mm, diámetro interior medio" << fundicion
       << "Material: Fundición dúctil | Diámetro nominal: 100 | "
-         "Clase, en megapascales: 4 (C40) | 101.4";
+         "Clase, en megapascales: 4 (C40) | 100.5";
+  // 1" galvanised steel, named by its inches, its one series for a class: the middle of its OD's
+  // band (33.4 to 34.2) less twice its wall, 33.8 − 2 × 3.2.
+  QTest::newRow("acero 1\", es")
+      << es << 6 << "1"
+      << "s"
+      << "27,4"
+      << "27,4"
+      << "Acero galvanizado, 1\" (DN 25), serie media, pared 3,2 mm, diámetro interior medio"
+      << "UNE-EN 10255"
+      << "Material: Acero galvanizado | Diámetro nominal: 1\" (DN 25) | Clase, en "
+         "megapascales: serie media | 27,4";
 }
 
 // What a screen reader says of a control: the name of the caption that labels it, or its own;
@@ -780,9 +793,11 @@ void AyudasTest::informeEntero() {
 
   QCOMPARE(titulo, "Error de cálculo");
   QCOMPARE(texto,
+           "El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. "
            "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
            "caudal (2,5 l/s) y el diámetro (0 mm)");
   QCOMPARE(hablado,
+           "El diámetro es 0 milímetros: escriba el diámetro interior, mayor que 0. "
            "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
            "caudal (2,5 litros por segundo) y el diámetro (0 milímetros)");
 }
@@ -805,12 +820,20 @@ void AyudasTest::ayudaConF1() {
   QCOMPARE(accesible->role(), QAccessible::EditableText);
   QVERIFY(accesible->state().readOnly);
   QVERIFY(ayuda->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-  // The text is the program's own, whatever the folder it runs from.
+  // The text is the program's own, whatever the folder it runs from: the window's parts of it,
+  // and none of what is written for the page alone (whose style sheet is not looked for).
   const QString texto = ayuda->toPlainText();
   for (const char* parte : {"Colebrook", "Rugosidad típica", "Agua a…", "Sumar accesorios…",
                             "Tubo comercial…", "Elegir tubería…", "como se muestra", "F1",
-                            "«Enlace»", "En la página no hay esas teclas"}) {
+                            "Esta ayuda se cierra con Esc", "Alt+C pulsa CERRAR",
+                            "Intro en una caja no pulsa nada", "Alt+M y Alt+C van al material",
+                            "están en el menú de cada caja de resultados"}) {
     QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
+  }
+  for (const char* parte : {"Volver a la calculadora", "pestaña", "La página no tiene botón CERRAR",
+                            "En la página web", "«Enlace»", "Tab recorre el material",
+                            "bajo la calculadora"}) {
+    QVERIFY2(!texto.contains(QString::fromUtf8(parte)), parte);
   }
   QTRY_COMPARE(QApplication::focusWidget(), ayuda);
 

@@ -3,12 +3,16 @@
 #include <array>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "orden/CalculoTramo.h"
 #include "orden/EleccionTubo.h"
+#include "tablas/TubosComerciales.h"
 
 namespace {
 
@@ -209,7 +213,8 @@ TEST(ElegirTubo, UnaFilaQueFallaDiceSuFalloEnSusCeldas) {
   EXPECT_EQ(fila.PerdMenores, "División por cero");
   // The smallest size's report, as CALCULAR would give it with that bore.
   EXPECT_EQ(e.Resumen,
-            "Ningún tamaño se pudo calcular. No se pudo calcular el tramo: División por cero al "
+            "Ningún tamaño se pudo calcular. La longitud es 0 m: escriba una longitud positiva. "
+            "No se pudo calcular el tramo: División por cero al "
             "calcular la pérdida por fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), "
             "el coeficiente de rugosidad (1,5E-06 m), la longitud (0 m), el caudal (1 l/s) y el "
             "diámetro (28,55 mm).");
@@ -246,6 +251,44 @@ TEST(ElegirTubo, LasCeldasDelFalloSonLasUltimas) {
     }
   }
   EXPECT_EQ(ElegirTubo(Ejemplo, "PVC-U", 100, {}, ".").Filas.front().CeldasConFallo, 0);
+}
+
+// Every pair of material and class the table holds: every size of it, each calculated, by bore
+// rising, each named as the list names it.
+TEST(ElegirTubo, CadaMaterialYClase) {
+  std::set<std::pair<std::string_view, int>> pares;
+  for (const tramo::TuboComercial& t : tramo::TablaTubos())
+    pares.insert({t.Material, t.ClaseCentesimasMPa});
+  for (const auto& [material, clase] : pares) {
+    SCOPED_TRACE(std::string(material) + " " + std::to_string(clase));
+    const Eleccion e = ElegirTubo(Conduccion, material, clase, {}, ".");
+    std::vector<std::string> esperadas;
+    for (const tramo::TuboComercial& t : tramo::TablaTubos()) {
+      if (t.Material == material && t.ClaseCentesimasMPa == clase)
+        esperadas.push_back(tramo::TextoMedida(t));
+    }
+    ASSERT_EQ(e.Filas.size(), esperadas.size());
+    for (std::size_t i = 0; i < e.Filas.size(); ++i) {
+      EXPECT_EQ(e.Filas[i].Nominal, esperadas[i]);
+      EXPECT_TRUE(e.Filas[i].Calculada) << e.Filas[i].Medida;
+      if (i > 0) {
+        EXPECT_LT(std::stod(e.Filas[i - 1].Interior), std::stod(e.Filas[i].Interior));
+      }
+    }
+  }
+}
+
+// A size the trade names in inches is named by them in the answer and in the row heard.
+TEST(ElegirTubo, AceroGalvanizadoPorSusPulgadas) {
+  // 1 l/s in galvanised tube: 1" (bore 33.8 − 2 × 3.2 = 27.4 mm) keeps V under 2 m/s, ¾" not.
+  const Eleccion e = ElegirTubo(Ejemplo, "Acero galvanizado", 0, {"", "", "2"}, ",");
+  EXPECT_EQ(e.Resumen, "La menor que cumple: 1\" (DN 25), diámetro interior 27,4 mm.");
+  const FilaEleccion& fila = Fila(e, 25);
+  EXPECT_EQ(fila.Nominal, "1\" (DN 25)");
+  const std::string hablada = tramo::FilaHablada(fila);
+  EXPECT_TRUE(hablada.starts_with("1\" (DN 25), diámetro interior 27,4 milímetros,")) << hablada;
+  EXPECT_EQ(fila.DeTabla.Entrada,
+            "Acero galvanizado, 1\" (DN 25), serie media, pared 3,2 mm, diámetro interior medio");
 }
 
 TEST(ElegirTubo, SinTubosDeEsaClase) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +12,7 @@
 
 #include "orden/CalculoTramo.h"
 #include "orden/InformeFallo.h"
+#include "orden/TextoNumero.h"
 #include "tests/Fallos.h"
 
 namespace {
@@ -188,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Diam, ""}},
                   TipoFallo::DivisionPorCero,
                   {},
+                  "El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. "
                   "No se pudo calcular el tramo: División por cero al calcular la velocidad. "
                   "Revise el caudal (1 l/s) y el diámetro (0 mm)"},
         // The report shows what was read, as a result is shown, not what was typed.
@@ -195,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Diam, " 0abc"}, {Caudal, "2,50"}},
                   TipoFallo::DivisionPorCero,
                   {},
+                  "El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. "
                   "No se pudo calcular el tramo: División por cero al calcular la velocidad. "
                   "Revise el caudal (2,5 l/s) y el diámetro (0 mm)"},
         // So small that its square is no longer a double above zero.
@@ -202,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Diam, "1e-160"}},
                   TipoFallo::DivisionPorCero,
                   {},
+                  "El diámetro es demasiado pequeño para calcular con él (1E-160 mm): compruebe el "
+                  "número y su unidad. "
                   "No se pudo calcular el tramo: División por cero al calcular la velocidad. "
                   "Revise el caudal (1 l/s) y el diámetro (1E-160 mm)"},
         // So large that its square is beyond the doubles: the area's own step.
@@ -209,6 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Diam, "1e160"}},
                   TipoFallo::Desbordamiento,
                   {},
+                  "El diámetro es demasiado grande para calcular con él (1E+160 mm): compruebe el "
+                  "número y su unidad. "
                   "No se pudo calcular el tramo: Desbordamiento al calcular el área. "
                   "Revise el diámetro (1E+160 mm)"},
         // A negative diameter gives a proper area, but the friction loss takes its root.
@@ -216,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Diam, "-25"}},
                   TipoFallo::RaizNegativa,
                   {"2.04", "4.91", "", "", ""},
+                  "El diámetro es negativo (-25 mm): escriba el diámetro interior, mayor que 0. "
                   "No se pudo calcular el tramo: Raíz cuadrada de un número negativo al calcular "
                   "la pérdida por fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), el "
                   "coeficiente de rugosidad (1,5E-06 m), la longitud (10 m), el caudal (1 l/s) y "
@@ -225,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Caudal, ""}},
                   TipoFallo::DivisionPorCero,
                   {"0", "4.91", "", "", ""},
+                  "El caudal es 0 l/s: escriba un caudal positivo. "
                   "No se pudo calcular el tramo: División por cero al calcular la pérdida por "
                   "fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), el coeficiente de "
                   "rugosidad (1,5E-06 m), la longitud (10 m), el caudal (0 l/s) y el diámetro "
@@ -233,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Long, ""}},
                   TipoFallo::DivisionPorCero,
                   {"2.04", "4.91", "", "", ""},
+                  "La longitud es 0 m: escriba una longitud positiva. "
                   "No se pudo calcular el tramo: División por cero al calcular la pérdida por "
                   "fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), el coeficiente de "
                   "rugosidad (1,5E-06 m), la longitud (0 m), el caudal (1 l/s) y el diámetro "
@@ -241,42 +253,51 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Long, "-10"}},
                   TipoFallo::RaizNegativa,
                   {"2.04", "4.91", "", "", ""},
+                  "La longitud es negativa (-10 m): escriba una longitud positiva. "
                   "No se pudo calcular el tramo: Raíz cuadrada de un número negativo al calcular "
                   "la pérdida por fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), el "
                   "coeficiente de rugosidad (1,5E-06 m), la longitud (-10 m), el caudal (1 l/s) y "
                   "el diámetro (25 mm)"},
         // A perfectly smooth wall and no viscosity: Colebrook–White's logarithm of zero.
-        CasoFallo{"SinRugosidadNiViscosidad",
-                  {{Visc, "0"}, {Rugos, "0"}},
-                  TipoFallo::LogaritmoNoPositivo,
-                  {"2.04", "4.91", "", "", ""},
-                  "No se pudo calcular el tramo: Logaritmo de un número no positivo al calcular "
-                  "la pérdida por fricción. Revise la viscosidad cinemática (0 m²/s), el "
-                  "coeficiente de rugosidad (0 m), la longitud (10 m), el caudal (1 l/s) y el "
-                  "diámetro (25 mm)"},
+        CasoFallo{
+            "SinRugosidadNiViscosidad",
+            {{Visc, "0"}, {Rugos, "0"}},
+            TipoFallo::LogaritmoNoPositivo,
+            {"2.04", "4.91", "", "", ""},
+            "La viscosidad cinemática es 0 m²/s: escriba la viscosidad del líquido, mayor que 0. "
+            "No se pudo calcular el tramo: Logaritmo de un número no positivo al calcular "
+            "la pérdida por fricción. Revise la viscosidad cinemática (0 m²/s), el "
+            "coeficiente de rugosidad (0 m), la longitud (10 m), el caudal (1 l/s) y el "
+            "diámetro (25 mm)"},
         // A viscous liquid creeping through the pipe: far below the turbulent range, the
         // iteration reaches its bound. The report says why instead of repeating the step.
-        CasoFallo{"SinConvergencia",
-                  {{Visc, "1E-03"}, {Long, "100"}, {Caudal, "0.1"}},
-                  TipoFallo::NoConverge,
-                  {"0.2", "4.91", "", "", ""},
-                  "No se pudo calcular el tramo: La pérdida por fricción no converge. El flujo "
-                  "está probablemente muy lejos del régimen turbulento para el que sirve el "
-                  "método de cálculo. Revise la viscosidad cinemática (0,001 m²/s), el "
-                  "coeficiente de rugosidad (1,5E-06 m), la longitud (100 m), el caudal "
-                  "(0,1 l/s) y el diámetro (25 mm)"},
+        CasoFallo{
+            "SinConvergencia",
+            {{Visc, "1E-03"}, {Long, "100"}, {Caudal, "0.1"}},
+            TipoFallo::NoConverge,
+            {"0.2", "4.91", "", "", ""},
+            "El flujo está probablemente muy lejos del régimen turbulento para el que sirve el "
+            "método de cálculo: revise los datos y sus unidades. "
+            "No se pudo calcular el tramo: La pérdida por fricción no converge. Revise la "
+            "viscosidad cinemática (0,001 m²/s), el "
+            "coeficiente de rugosidad (1,5E-06 m), la longitud (100 m), el caudal "
+            "(0,1 l/s) y el diámetro (25 mm)"},
         // Each result below is finite, but not a hundred times over: it overflows while being
         // rounded for its box, and no infinity is ever shown. The rounding is its result's step.
         CasoFallo{"VelocidadDesbordaAlRedondear",  // V ≈ 2.04E+306 m/s
                   {{Caudal, "1e306"}},
                   TipoFallo::Desbordamiento,
                   {},
+                  "El caudal es demasiado grande para calcular con él (1E+306 l/s): compruebe el "
+                  "número y su unidad. "
                   "No se pudo calcular el tramo: Desbordamiento al calcular la velocidad. "
                   "Revise el caudal (1E+306 l/s) y el diámetro (25 mm)"},
         CasoFallo{"AreaDesbordaAlRedondear",  // A ≈ 7.85E+307 cm²
                   {{Diam, "1e155"}},
                   TipoFallo::Desbordamiento,
                   {"0", "", "", "", ""},
+                  "El diámetro es demasiado grande para calcular con él (1E+155 mm): compruebe el "
+                  "número y su unidad. "
                   "No se pudo calcular el tramo: Desbordamiento al calcular el área. "
                   "Revise el diámetro (1E+155 mm)"},
         // V ≈ 1E+150 m/s through a wall so rough, for so tiny a viscosity, that the first
@@ -285,6 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Visc, "1e-20"}, {Caudal, "4.909e149"}, {Long, "4.5e8"}},
                   TipoFallo::Desbordamiento,
                   {"1E+150", "4.91", "", "", ""},
+                  "La viscosidad cinemática es demasiado pequeña para calcular con ella (1E-20 "
+                  "m²/s): compruebe el número y su unidad. El caudal es demasiado grande para "
+                  "calcular con él (4,909E+149 l/s): compruebe el número y su unidad. "
                   "No se pudo calcular el tramo: Desbordamiento al calcular la pérdida por "
                   "fricción. Revise la viscosidad cinemática (1E-20 m²/s), el coeficiente de "
                   "rugosidad (1,5E-06 m), la longitud (450000000 m), el caudal (4,909E+149 l/s) "
@@ -293,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Km, "1e307"}},
                   TipoFallo::Desbordamiento,
                   {"2.04", "4.91", "1.78", "", ""},
+                  "El coeficiente de pérdidas menores es demasiado grande para calcular con él "
+                  "(1E+307): compruebe el número. "
                   "No se pudo calcular el tramo: Desbordamiento al calcular la pérdida por "
                   "accesorios. Revise el coeficiente de pérdidas menores (1E+307), el caudal "
                   "(1 l/s) y el diámetro (25 mm)"},
@@ -301,6 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Visc, "1e-20"}, {Caudal, "4.909e149"}, {Long, "7.9e9"}, {Km, "1.5e8"}},
                   TipoFallo::Desbordamiento,
                   {"1E+150", "4.91", "", "", ""},
+                  "La viscosidad cinemática es demasiado pequeña para calcular con ella (1E-20 "
+                  "m²/s): compruebe el número y su unidad. El caudal es demasiado grande para "
+                  "calcular con él (4,909E+149 l/s): compruebe el número y su unidad. "
                   "No se pudo calcular el tramo: Desbordamiento al calcular la pérdida total. "
                   "Revise la viscosidad cinemática (1E-20 m²/s), el coeficiente de rugosidad "
                   "(1,5E-06 m), el coeficiente de pérdidas menores (150000000), la longitud "
@@ -308,3 +337,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
+
+namespace tramo {
+
+namespace {
+
+// A result is shown from its whole number of hundredths where that is below 10^15, a quicker way
+// than MostrarNumero's, which must give the same text for every value: halves, both signs, every
+// magnitude up to where it hands over.
+TEST(MostrarResultado, EsMostrarNumeroDeLoRedondeado) {
+  std::vector<double> valores = {
+      0,    0.004,   0.005, -0.005, 0.125, -0.125,  1.005,   37.905, -3.095,  99.995, 100,
+      1e13, 9.99e12, -1e13, 1e15,   1e16,  1.5e300, -2e-300, 9.2e16, -4.5e18, 0.0999, 1234.5678};
+  std::mt19937_64 azar(31);  // any values will do: both texts must agree on each
+  std::uniform_real_distribution<double> mantisa(1, 10);
+  std::uniform_int_distribution<int> exponente(-6, 16);
+  for (int i = 0; i < 20000; ++i) {
+    const double x = mantisa(azar) * std::pow(10.0, exponente(azar));
+    valores.push_back(i % 2 == 0 ? x : -x);
+    // On a half of the hundredth, as a typed figure often is.
+    valores.push_back(std::floor(x * 100) / 100 + 0.005);
+  }
+  for (const double x : valores) {
+    ASSERT_EQ(MostrarResultado(x, ","), MostrarNumero(RedondearCentesimas(x), ",")) << x;
+    ASSERT_EQ(MostrarResultado(x, "."), MostrarNumero(RedondearCentesimas(x), ".")) << x;
+  }
+}
+
+}  // namespace
+
+}  // namespace tramo

@@ -110,6 +110,7 @@ TEST(RedactarRegistro, FalloConLoAlcanzadoYElInforme) {
        "Resultados\n"
        "Cálculo de la velocidad [m/s]: 2,04 m/s\n"
        "Area de tubo (cm2): 4,91 cm²\n"
+       "La longitud es negativa (-10 m): escriba una longitud positiva. "
        "No se pudo calcular el tramo: Raíz cuadrada de un número negativo al calcular la "
        "pérdida por fricción. Revise la viscosidad cinemática (1,007E-06 m²/s), el coeficiente "
        "de rugosidad (1,5E-06 m), la longitud (-10 m), el caudal (1 l/s) y el diámetro (25 mm)\n"
@@ -118,6 +119,7 @@ TEST(RedactarRegistro, FalloConLoAlcanzadoYElInforme) {
       // An empty diameter, as the window starts: nothing is reached.
       {Magnitud::DiamComerc, "",
        "Resultados\n"
+       "El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. "
        "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
        "caudal (1 l/s) y el diámetro (0 mm)\n"
        "\n"

@@ -147,9 +147,11 @@ void RegistroVentanaTest::menus_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QStringList>("final");  // the menu's last entries
   const QStringList registro{"Copiar el cálculo", "Imprimir el cálculo…"};
-  QTest::newRow("Form1") << "Form1" << registro;
-  QTest::newRow("un rótulo") << "Label2(4)" << registro;
-  QTest::newRow("CALCULAR") << "cmdCalcular" << registro;
+  // The background's menu also opens the line of sections.
+  const QStringList fondo = registro + QStringList{"Línea de tramos…"};
+  QTest::newRow("Form1") << "Form1" << fondo;
+  QTest::newRow("un rótulo") << "Label2(4)" << fondo;
+  QTest::newRow("CALCULAR") << "cmdCalcular" << fondo;
   for (const char* resultado :
        {"TXT_PerdFricc", "TXT_PerdMenores", "TXT_PerdTotal", "TXT_Veloc", "TXT_AreaTubo"}) {
     QTest::newRow(resultado) << resultado << QStringList{"-"} + registro;
@@ -172,6 +174,7 @@ void RegistroVentanaTest::menus() {
   const auto* copiar = v.form.findChild<QAction*>("copiarCalculo");
   QCOMPARE(copiar->shortcut(), QKeySequence("Ctrl+Shift+C"));
   QCOMPARE(v.form.findChild<QAction*>("imprimirCalculo")->shortcut(), QKeySequence("Ctrl+P"));
+  QCOMPARE(v.form.findChild<QAction*>("lineaTramos")->shortcut(), QKeySequence("Ctrl+L"));
 }
 
 // A value chosen from a help names its table in the record while the box holds it; typed over

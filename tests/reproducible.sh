@@ -5,7 +5,9 @@
 #   tests/reproducible.sh FOLDER QT6_MINGW
 # The clone is built in another folder, in another time zone, with another umask and without
 # SOURCE_DATE_EPOCH in its environment (its make takes it from git, as this one's did), some
-# minutes after the first build. Both use the same Qt for MinGW-w64, QT6_MINGW.
+# minutes after the first build, and without ccache: every file is compiled again, so that a
+# cache cannot hand it the objects of the first build where a compile would give other bytes.
+# Both use the same Qt for MinGW-w64, QT6_MINGW.
 set -euo pipefail
 if [ $# -ne 2 ]; then
   echo "usage: $0 FOLDER QT6_MINGW" >&2
@@ -40,13 +42,21 @@ echo "Building $(git rev-parse --short HEAD) again in $clon"
 (
   cd "$clon"
   umask 0002
-  env -u SOURCE_DATE_EPOCH -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TZ=America/Bogota \
-    make --no-print-directory deb windows QT6_MINGW="$qt"
+  env -u SOURCE_DATE_EPOCH -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u CMAKE_CXX_COMPILER_LAUNCHER \
+    -u CCACHE_DIR -u CCACHE_TEMPDIR -u CCACHE_BASEDIR CCACHE_DISABLE=1 TZ=America/Bogota \
+    make --no-print-directory deb windows QT6_MINGW="$qt" CCACHE_LAUNCHER=
 ) >"$carpeta/construccion.log" 2>&1 || {
   tail -n 40 "$carpeta/construccion.log" >&2
   echo "the second build failed: $carpeta/construccion.log" >&2
   exit 1
 }
+# Ninja's compile commands, with the launcher if there is one, are in CMakeFiles/rules.ninja.
+for b in deb windows; do
+  if grep -q ccache "$clon/build/$b/CMakeFiles/rules.ninja"; then
+    echo "the clone's $b build went through ccache, which could hide a difference" >&2
+    exit 1
+  fi
+done
 
 distintos=0
 for a in "${artefactos[@]}"; do

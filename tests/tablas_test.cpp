@@ -160,10 +160,14 @@ TEST(Tablas, TextosSinSimbolosQueSeDeletreen) {
 // the lining.
 TEST(TubosComerciales, DiametroInterior) {
   const std::tuple<TuboComercial, const char*> casos[] = {
-      {{"PVC-U", 110, 100, 110, 0, 42, 0, 0}, "101.6"},              // no tolerance: DN − 2e
-      {{"PVC-U", 110, 100, 110, 3, 42, 7, 0}, "101.05"},             // 110.15 − 2 × 4.55
-      {{"PE 100", 110, 160, 110, 7, 100, 11, 0}, "89.25"},           // 110.35 − 2 × 10.55
-      {{"Fundición dúctil", 100, 400, 118, 0, 47, 0, 30}, "102.6"},  // 118 − 2 × (4.7 + 3)
+      {{"PVC-U", 110, 100, 11000, 0, 42, 0, 0}, "101.6"},              // no tolerance: DN − 2e
+      {{"PVC-U", 110, 100, 11000, 3, 42, 7, 0}, "101.05"},             // 110.15 − 2 × 4.55
+      {{"PE 100", 110, 160, 11000, 7, 100, 11, 0}, "89.25"},           // 110.35 − 2 × 10.55
+      {{"Fundición dúctil", 100, 400, 11800, 0, 47, 0, 30}, "102.6"},  // 118 − 2 × (4.7 + 3)
+      // A band of +1/−2.8 about 118: its middle 117.1.
+      {{"Fundición dúctil", 100, 400, 11800, -18, 43, 0, 40}, "100.5"},
+      // ½" steel tube: a band of 21.1 to 21.7 about 21.3, its middle 21.4; less 2 × 2.6.
+      {{"Acero galvanizado", 15, 0, 2130, 2, 26, 0, 0, "½\""}, "16.2"},
   };
   for (const auto& [tubo, texto] : casos)
     EXPECT_EQ(TextoDiametroInterior(tubo), texto) << tubo.DiametroNominal;
@@ -175,10 +179,26 @@ TEST(TubosComerciales, DiametroInterior) {
 
 // The class by the name its standard gives it, whatever the material's place in the table.
 TEST(TubosComerciales, TextoClase) {
-  EXPECT_EQ(TextoClase({"PVC-U", 110, 125, 110, 0, 0, 0, 0}), "PN 12.5");
-  EXPECT_EQ(TextoClase({"PE 100", 110, 60, 110, 0, 0, 0, 0}), "PN 6");
-  EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 400, 118, 0, 43, 0, 40}), "C40");
-  EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 640, 118, 0, 54, 0, 40}), "C64");
+  EXPECT_EQ(TextoClase({"PVC-U", 110, 125, 11000, 0, 0, 0, 0}), "PN 12.5");
+  EXPECT_EQ(TextoClase({"PE 100", 110, 60, 11000, 0, 0, 0, 0}), "PN 6");
+  EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 400, 11800, 0, 43, 0, 40}), "C40");
+  EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 640, 11800, 0, 54, 0, 40}), "C64");
+  EXPECT_EQ(TextoClase({"Acero galvanizado", 20, 0, 2690, 0, 26, 0, 0, "¾\""}), "serie media");
+}
+
+// A size the trade names in inches is shown by them, with its DN; the others by their DN.
+TEST(TubosComerciales, MedidaEnPulgadas) {
+  const TuboComercial acero{"Acero galvanizado", 20, 0, 2690, 0, 26, 0, 0, "¾\""};
+  const TuboComercial pvc{"PVC-U", 110, 100, 11000, 4, 42, 7, 0};
+  EXPECT_EQ(TextoMedida(acero), "¾\" (DN 20)");
+  EXPECT_EQ(NombreMedida(acero), "¾\" (DN 20)");
+  EXPECT_EQ(TextoMedida(pvc), "110");
+  EXPECT_EQ(NombreMedida(pvc), "DN 110");
+  EXPECT_EQ(TextoDiametroExterior(acero), "26.9");
+  EXPECT_EQ(TextoDiametroExterior(pvc), "110");
+  // Every galvanised row is named in inches, and no other.
+  for (const TuboComercial& t : TablaTubos())
+    EXPECT_EQ(t.Pulgadas.empty(), t.Material != "Acero galvanizado") << t.DiametroNominal;
 }
 
 // What the dialog relies on: every row's material is listed, a (material, DN, class) names one
@@ -189,7 +209,13 @@ TEST(TubosComerciales, FilasCoherentes) {
   for (const MaterialTubo& m : MaterialesTubo()) {
     materiales.push_back(m.Material);
     EXPECT_FALSE(m.Norma.empty());
-    EXPECT_TRUE(m.Clase == "PN" || m.Clase == "C") << m.Clase;
+    // A class in MPa by its standard's name, or one series named and class 0 in every row.
+    const bool conPresion = m.Clase == "PN" || m.Clase == "C";
+    for (const TuboComercial& t : TablaTubos()) {
+      if (t.Material == m.Material) {
+        EXPECT_EQ(t.ClaseCentesimasMPa > 0, conPresion) << m.Material << " " << t.DiametroNominal;
+      }
+    }
   }
   std::set<std::tuple<std::string_view, int, int>> vistas;
   const TuboComercial* anterior = nullptr;
@@ -203,7 +229,7 @@ TEST(TubosComerciales, FilasCoherentes) {
     ASSERT_LT(material, materiales.size());
     EXPECT_TRUE(vistas.insert({t.Material, t.DiametroNominal, t.ClaseCentesimasMPa}).second);
     EXPECT_GT(DiametroInteriorCentesimas(t), 0);
-    EXPECT_GE(t.DiametroExterior, t.DiametroNominal);
+    EXPECT_GE(t.DiametroExteriorCentesimas, 100 * t.DiametroNominal);
     if (anterior && anterior->Material == t.Material) {
       EXPECT_GE(t.DiametroNominal, anterior->DiametroNominal);
       if (anterior->DiametroNominal == t.DiametroNominal) {
@@ -241,6 +267,13 @@ TEST(TubosComerciales, FilasImpresasPorLasNormas) {
       {"PVC-O", 400, 250, 137},
       {"Fundición dúctil", 60, 400, 43},
       {"Fundición dúctil", 600, 300, 86},
+      {"PE 100", 450, 160, 409},
+      {"PE 100", 560, 100, 332},
+      {"PP-R", 20, 160, 28},
+      {"PP-R", 20, 200, 34},
+      {"PP-R", 110, 100, 100},
+      {"Acero galvanizado", 15, 0, 26},
+      {"Acero galvanizado", 100, 0, 45},
   };
   const auto tubos = TablaTubos();
   const auto buscar = [&tubos](std::string_view material, int dn, int clase) {
@@ -259,12 +292,17 @@ TEST(TubosComerciales, FilasImpresasPorLasNormas) {
   EXPECT_NE(buscar("PE 100", 50, 60), tubos.end());
 }
 
-// Every material from the smallest size its standard prints to DN 400 at least, ductile iron
-// from DN 60 to DN 600.
+// Every material from the smallest size its standard prints: the mains' to DN 400 at least,
+// ductile iron from DN 60 to DN 600, a building's the sizes a plumber buys.
 TEST(TubosComerciales, DeLaMenorMedidaAlMenosHastaDN400) {
   const std::tuple<std::string_view, int, int> alcances[] = {
-      {"PVC-U", 20, 400}, {"PE 100", 20, 400},           {"PE 80", 20, 400},
-      {"PVC-O", 90, 400}, {"Fundición dúctil", 60, 600},
+      {"PVC-U", 20, 400},
+      {"PE 100", 20, 400},
+      {"PE 80", 20, 400},
+      {"PVC-O", 90, 400},
+      {"Fundición dúctil", 60, 600},
+      {"PP-R", 16, 110},
+      {"Acero galvanizado", 10, 100},
   };
   ASSERT_EQ(MaterialesTubo().size(), std::size(alcances));
   for (const auto& [material, desde, hasta] : alcances) {
@@ -334,6 +372,9 @@ TEST(CitasAyudas, EntradaYFuente) {
       {CitaTubo(tubo("Fundición dúctil", 100, 400), ","),
        "Fundición dúctil, DN 100, C40, pared 4,3 mm, diámetro interior medio",
        MaterialesTubo()[4].Norma},
+      {CitaTubo(tubo("Acero galvanizado", 20, 0), ","),
+       "Acero galvanizado, ¾\" (DN 20), serie media, pared 2,6 mm, diámetro interior medio",
+       MaterialesTubo()[6].Norma},
   };
   for (const auto& [cita, entrada, fuente] : casos) {
     EXPECT_EQ(cita.Entrada, entrada);

@@ -23,10 +23,12 @@ Viscosity: ν = μ/ρ at 101 325 Pa,
     Properties of Water and Steam (IAPWS R7-97(2012)), region 1, v = (RT/p)·π·γ_π.
 
 Pipes: for each material, class and DN, the outside diameter and the wall as the standard prints
-them, the tolerances above them, and the lining (tablas/TubosComerciales.h: the bore is the mean
-one, the middle of each band). Plastic walls follow the series rule of ISO 4065, e = dn/(2S+1),
-with S the exact Renard number of its name (S 12.5 is 10^1.1, S 8 is 10^0.9). Taking the quotient
-to hundredths of mm and then up to tenths is what reproduces the walls the tables print:
+them, the tolerances about them, and the lining (tablas/TubosComerciales.h: the bore is the mean
+one, the middle of each band the standard bounds on both sides; a band with no upper limit, as
+ductile iron's wall and lining have, is taken at its nominal). Plastic walls follow the series
+rule of ISO 4065, e = dn/(2S+1), with S the exact Renard number of its name (S 12.5 is 10^1.1,
+S 8 is 10^0.9). Taking the quotient to hundredths of mm and then up to tenths is what
+reproduces the walls the tables print:
 110/(2·10^1.1 + 1) = 4.2019… is printed 4.2 mm, 110/(2·10^0.9 + 1) = 6.514… is printed 6.6,
 and 63/(2·10^0.5 + 1) = 8.6012… is printed 8.6, not 8.7; the nominal S (110/26 = 4.23…) or a
 plain rounding up would miss some of them.
@@ -38,8 +40,12 @@ plain rounding up would miss some of them.
     (dn 20 SDR 7.4 is printed 3.0 mm where the rule gives 2.8). Tolerances: grade B on the mean
     OD, grade V (0.1e + 0.1 mm) on the wall, as Tables 1 and 2 print them.
   PVC-O, UNE-ISO 16422:2008, material class 500: the printed table itself.
-  Ductile iron, EN 545:2010: the outside diameters and each class's least wall as printed; the
-    nominal wall is the least plus its tolerance, and the cement-mortar lining its nominal.
+  PP-R, EN ISO 15874-2:2013: the same rule for the series S 5, S 3.2 and S 2.5.
+  Galvanised steel, EN 10255:2004, medium series: BS 1387:1985's printed table.
+  Ductile iron, EN 545:2010: the outside diameters with their band (+1 mm, −2.7 to −5.0 mm) and
+    each class's least wall as printed; the OD at the middle of its band, the wall at its nominal
+    (the least plus its tolerance, up to the next tenth so that the least always holds), and the
+    cement-mortar lining at its nominal.
 """
 
 import io
@@ -193,8 +199,10 @@ def series_pvc(dn):
     return [(60, '20'), (100, '12.5'), (160, '8')]  # C = 2.0, σs = 12.5 MPa
 
 
+# Above dn 400 to dn 630 (the standard goes on to dn 1000) by the same rule, which no printed
+# table here confirms: see COMPROBACION_TUBOS.
 DIAMETROS_PVC = [20, 25, 32, 40, 50, 63, 75, 90, 110, 125, 140, 160, 180, 200, 225, 250, 280,
-                 315, 355, 400]
+                 315, 355, 400, 450, 500, 560, 630]
 
 
 def tubos_pvc_u():
@@ -210,22 +218,26 @@ def tubos_pvc_u():
 # PE 80). From dn 40 the series rule with a 2.0 mm least wall gives every printed wall; below
 # it the table rounds some walls up to 3.0 mm (a footnote), so those sizes are copied.
 DIAMETROS_PE = [20, 25, 32, 40, 50, 63, 75, 90, 110, 125, 140, 160, 180, 200, 225, 250, 280, 315,
-                355, 400]
+                355, 400, 450, 500, 560, 630]
 CLASES_PE = {
     'PE 100': [(60, '12.5'), (80, '10'), (100, '8'), (125, '6.3'), (160, '5'), (200, '4'),
                (250, '3.2')],
     'PE 80': [(60, '10'), (80, '8'), (100, '6.3'), (125, '5'), (160, '4'), (200, '3.2'),
               (250, '2.5')],
 }
-# Table 2 of EN 12201-2 below dn 40, as printed: dn → {SDR: e [tenths of mm]}. SDR 6 is not in
-# the PE 100 maker's table that confirms the rest (see COMPROBACION_TUBOS).
+# Table 2 of EN 12201-2 below dn 40, as printed: dn → {SDR: e [tenths of mm]}. SDR 6 (PE 80
+# only) is confirmed by another copy of the table than the rest (see COMPROBACION_TUBOS).
 PE_PEQUENOS = {
     20: {'11': 20, '9': 23, '7.4': 30, '6': 34},
     25: {'13.6': 20, '11': 23, '9': 30, '7.4': 35, '6': 42},
     32: {'17': 20, '13.6': 24, '11': 30, '9': 36, '7.4': 44, '6': 54},
 }
 # The smallest and largest dn each SDR is printed for (SDR 26 from dn 50; SDR 6 to dn 355).
-LIMITES_SDR = {'26': (50, 400), '21': (40, 400), '6': (20, 355)}
+# Above dn 400, as MS 1058-2:2005's Table 2 prints them: SDR 7.4 to dn 450, SDR 9 to dn 500,
+# SDR 11, 13.6 and 17 to dn 560 at least; dn 630, and SDR 21 and 26 above dn 400, by the rule
+# only (the copy read cuts its table there), not confirmed by print.
+LIMITES_SDR = {'26': (50, 630), '21': (40, 630), '17': (32, 630), '13.6': (25, 630),
+               '11': (20, 630), '9': (20, 500), '7.4': (20, 450), '6': (20, 355)}
 
 
 def tubos_pe(material):
@@ -264,42 +276,59 @@ PVC_O = {
 }
 
 
+# The same sheet prints inside diameters 0.9 to 2.9 mm smaller than the mean bore below (160
+# PN 16: 151.4 against 152.65; 315 PN 16: 298.0 against 300.8). They are not the standard's
+# pipe: (160 − 151.4)/2 = 4.3 mm and (315 − 298.0)/2 = 8.5 mm are 1.23 times the least walls
+# printed beside them (3.5 and 6.9 mm): a mean wall 0.8 and 1.6 mm above the least, three and
+# four times what the middle of PE's printed wall band would add (grade V, 0.1·e + 0.1 mm: 0.25
+# and 0.4 mm), so they are that maker's own walls. The rows keep the standard's pipe, as every other
+# material does: the least wall and the PVC wall band above (unconfirmed for PVC-O), so a
+# PVC-O bore here is what any pipe made to the standard has, and one maker's pipe may be up to
+# 1 % narrower (about 5 % more friction loss at the same flow); the help says so.
 def tubos_pvc_o():
     for dn, (holgura, clases) in PVC_O.items():
         for pn, e in clases.items():
             yield 'PVC-O', dn, pn, dn, holgura, e, holgura_espesor_pvc(e), 0
 
 
-# Ductile iron, EN 545:2010: DN → OD [mm], and the least wall [tenths of mm] of each pressure
-# class C [hundredths of MPa: C40 is 40 bar, 400], as the standard's table prints them (Duktus's
-# summary "EN 545:2010, the new standard for ductile iron pipes"). DN 60 is not in that summary.
+# Ductile iron, EN 545:2010: DN → OD [mm], the OD's limit deviation below it [tenths of mm] (the
+# one above is +1 mm for every DN), and the least wall [tenths of mm] of each pressure class C
+# [hundredths of MPa: C40 is 40 bar, 400], as the standard's table prints them (Duktus's summary
+# "EN 545:2010, the new standard for ductile iron pipes"). DN 60 is not in that summary: its
+# least wall is C40's 3.0 mm of its neighbours and its OD's band DN 80's, neither confirmed.
 FUNDICION = {
-    60: (77, {400: 30}),
-    80: (98, {400: 30, 500: 35, 640: 40, 1000: 47}),
-    100: (118, {400: 30, 500: 35, 640: 40, 1000: 47}),
-    125: (144, {400: 30, 500: 35, 640: 40, 1000: 50}),
-    150: (170, {400: 30, 500: 35, 640: 40, 1000: 59}),
-    200: (222, {400: 31, 500: 39, 640: 50, 1000: 77}),
-    250: (274, {400: 39, 500: 48, 640: 61, 1000: 95}),
-    300: (326, {400: 46, 500: 57, 640: 73, 1000: 112}),
-    350: (378, {300: 47, 400: 53, 500: 66, 640: 85, 1000: 130}),
-    400: (429, {300: 48, 400: 60, 500: 75, 640: 96, 1000: 148}),
-    500: (532, {300: 56, 400: 75, 500: 93, 640: 119, 1000: 183}),
-    600: (635, {300: 67, 400: 89, 500: 111, 640: 142, 1000: 219}),
-    700: (738, {250: 68, 300: 78, 400: 104, 500: 130, 640: 165}),
-    800: (842, {250: 75, 300: 89, 400: 119, 500: 148, 640: 188}),
-    900: (945, {250: 84, 300: 100, 400: 133, 500: 166}),
-    1000: (1048, {250: 93, 300: 111, 400: 148, 500: 184}),
+    60: (77, 27, {400: 30}),
+    80: (98, 27, {400: 30, 500: 35, 640: 40, 1000: 47}),
+    100: (118, 28, {400: 30, 500: 35, 640: 40, 1000: 47}),
+    125: (144, 28, {400: 30, 500: 35, 640: 40, 1000: 50}),
+    150: (170, 29, {400: 30, 500: 35, 640: 40, 1000: 59}),
+    200: (222, 30, {400: 31, 500: 39, 640: 50, 1000: 77}),
+    250: (274, 31, {400: 39, 500: 48, 640: 61, 1000: 95}),
+    300: (326, 33, {400: 46, 500: 57, 640: 73, 1000: 112}),
+    350: (378, 34, {300: 47, 400: 53, 500: 66, 640: 85, 1000: 130}),
+    400: (429, 35, {300: 48, 400: 60, 500: 75, 640: 96, 1000: 148}),
+    500: (532, 38, {300: 56, 400: 75, 500: 93, 640: 119, 1000: 183}),
+    600: (635, 40, {300: 67, 400: 89, 500: 111, 640: 142, 1000: 219}),
+    700: (738, 43, {250: 68, 300: 78, 400: 104, 500: 130, 640: 165}),
+    800: (842, 45, {250: 75, 300: 89, 400: 119, 500: 148, 640: 188}),
+    900: (945, 48, {250: 84, 300: 100, 400: 133, 500: 166}),
+    1000: (1048, 50, {250: 93, 300: 111, 400: 148, 500: 184}),
 }
 
 
+def tolerancia_fundicion_milesimas(dn, nominal):
+    """EN 545's tolerance below the nominal wall [thousandths of mm]: 1.3 mm up to a nominal
+    wall of 5.0 mm, 1.3 + 0.001·DN mm beyond (as Saint-Gobain PAM's technical data print it)."""
+    return 1300 if nominal <= 50 else 1300 + dn
+
+
 def espesor_nominal_fundicion(dn, minimo):
-    """EN 545's nominal wall from its least: the tolerance is 1.3 mm up to a nominal wall of
-    5.0 mm and 1.3 + 0.001·DN mm beyond (as Saint-Gobain PAM's technical data print it); to the
-    nearest tenth [tenths of mm]."""
+    """The nominal wall [tenths of mm]: the least plus its tolerance, up to the next tenth, so
+    that the nominal less its tolerance never falls below the least the standard prints (to the
+    nearest tenth, DN 250 C40 would be 3.9 + 1.3 + 0.25 = 5.45 → 5.4, and 5.4 − 1.55 < 3.9)."""
     if minimo + 13 <= 50:
         return minimo + 13
-    return int(nint(mpf(minimo) + 13 + mpf(dn) / 100))
+    return -(-(minimo * 100 + 1300 + dn) // 100)
 
 
 def revestimiento_fundicion(dn):
@@ -309,10 +338,65 @@ def revestimiento_fundicion(dn):
 
 
 def tubos_fundicion():
-    for dn, (od, clases) in FUNDICION.items():
+    # The OD's band is +1 mm and −d about the nominal: its middle is OD + (1 − d)/2, which the
+    # header carries as OD and hOD = 1 − d (negative). The wall's band has no upper limit (EN 545
+    # sets none, only a mass tolerance) and the lining's neither: both are taken at their
+    # nominal, the figure makers cast and line to.
+    for dn, (od, debajo, clases) in FUNDICION.items():
         for c, minimo in clases.items():
-            yield ('Fundición dúctil', dn, c, od, 0, espesor_nominal_fundicion(dn, minimo), 0,
-                   revestimiento_fundicion(dn))
+            yield ('Fundición dúctil', dn, c, od, 10 - debajo,
+                   espesor_nominal_fundicion(dn, minimo), 0, revestimiento_fundicion(dn))
+
+
+# PP-R, EN ISO 15874-2:2013: the series S 5, S 3.2 and S 2.5 by the rule of ISO 4065, as
+# PE's walls, from the smallest size a plumber buys to dn 110; the standard classes them by
+# application, not PN, and makers sell them as PN 10, PN 16 and PN 20 (DIN 8077's names, at
+# 20 °C): the class here is that PN. S 5 from dn 25, the smallest a maker's table prints. The
+# bands are PE's (grade B on the mean OD, grade V on the wall), which no printed PP-R table here
+# confirms: half of the wall's moves a bore by 0.1 to 1 mm.
+DIAMETROS_PPR = [16, 20, 25, 32, 40, 50, 63, 75, 90, 110]
+CLASES_PPR = [(100, '5'), (160, '3.2'), (200, '2.5')]
+
+
+def tubos_ppr():
+    for dn in DIAMETROS_PPR:
+        for pn, serie in CLASES_PPR:
+            if serie == '5' and dn < 25:
+                continue
+            e = espesor_decimas(dn, serie)
+            yield ('PP-R', dn, pn, dn, holgura_exterior_grado_b(dn), e,
+                   holgura_espesor_grado_v(e), 0)
+
+
+# Galvanised steel, EN 10255:2004, medium series (M), as a plumber buys it, ⅜" to 4": the thread
+# size as named in inches, the DN, the specified OD [hundredths of mm], the OD's band's limits
+# [hundredths of mm] and the wall [tenths of mm]. EN 10255's medium series is BS 1387:1985's
+# medium, unchanged (Corus Tubes, "EN 10255 transition from BS 1387"); the bands and walls as
+# BS 1387:1985's table prints them (a stockist's copy, Scribd 500234764), ⅜" from the EN
+# 10255/BS 1387 table of TUS Pipe's page (the largest OD, 17.4, and the wall); the specified
+# ODs as NBR 5580's table prints the same sizes (Aços Continente). ⅜"'s least OD (16.7) is the
+# one figure no copy read prints. The standard sets the wall a band below only (−10 % to
+# −12.5 %) with none above that the copies print: the wall is taken at its nominal, as ductile
+# iron's, and the OD at the middle of its band.
+ACERO_GALVANIZADO = [
+    ('⅜"', 10, '17.2', '16.7', '17.4', 23),
+    ('½"', 15, '21.3', '21.1', '21.7', 26),
+    ('¾"', 20, '26.9', '26.6', '27.2', 26),
+    ('1"', 25, '33.7', '33.4', '34.2', 32),
+    ('1¼"', 32, '42.4', '42.1', '42.9', 32),
+    ('1½"', 40, '48.3', '48.0', '48.8', 32),
+    ('2"', 50, '60.3', '59.8', '60.8', 36),
+    ('2½"', 65, '76.1', '75.4', '76.6', 36),
+    ('3"', 80, '88.9', '88.1', '89.5', 40),
+    ('4"', 100, '114.3', '113.3', '114.9', 45),
+]
+
+
+def tubos_acero_galvanizado():
+    for pulgadas, dn, od, menor, mayor, e in ACERO_GALVANIZADO:
+        d, a, b = (int(nint(mpf(x) * 100)) for x in (od, menor, mayor))
+        # The band's two limits about OD, summed: (a − d) + (b − d) hundredths, in tenths.
+        yield ('Acero galvanizado', dn, 0, od, (a - d + b - d) // 10, e, 0, 0, pulgadas)
 
 
 # Material, standard, how it names a class, and its rows.
@@ -325,13 +409,23 @@ MATERIALES = [
     ('PVC-O', 'UNE-ISO 16422:2008, clase de material 500', 'PN', tubos_pvc_o),
     ('Fundición dúctil', 'UNE-EN 545:2011 (EN 545:2010), revestida de mortero de cemento', 'C',
      tubos_fundicion),
+    ('PP-R', 'UNE-EN ISO 15874-2:2013, series S 5, S 3,2 y S 2,5 (PN 10, 16 y 20 a 20 °C, como '
+     'las nombran los fabricantes)', 'PN', tubos_ppr),
+    ('Acero galvanizado', 'UNE-EN 10255:2005 (EN 10255:2004), serie media, roscable', 'serie media',
+     tubos_acero_galvanizado),
 ]
 
 
 def tubos():
-    """(material, DN, class, OD, hOD, e, he, r): mm, hundredths of MPa and tenths of mm."""
+    """(material, DN, class, OD, hOD, e, he, r, size): DN in mm, the class in hundredths of MPa
+    (0: none, one series), OD in hundredths of mm, the rest in tenths of mm, and the size's name
+    where the trade names it in inches ('' where by its DN)."""
     for *_, filas in MATERIALES:
-        yield from filas()
+        for fila in filas():
+            material, dn, c, od, *resto = fila
+            if len(resto) == 4:
+                resto.append('')
+            yield (material, dn, c, int(nint(mpf(od) * 100)), *resto)
 
 
 # --- Checks ---------------------------------------------------------------------------------------
@@ -351,10 +445,17 @@ COMPROBACION_VISCOSIDAD = [
 # Walls [mm] that the standards' tables print: (material, dn, class in hundredths of MPa, e).
 # PVC-U: EN ISO 1452-2:2009, Table 2. PE: EN 12201-2:2011, Table 2, as the PE 100 maker's table
 # (VESBO HDPE brochure, p. 3) and MS 1058-2:2005, Table 2 (the same figures) print it; the PE 80
-# rows are the same SDR's walls. Rows that no printed table here confirms: PVC-U below dn 63
-# and dn 180, 225, 280, 355 (the rule that gives its neighbours); PE's SDR 6 below dn 90; PVC-O
-# is the printed table itself; ductile iron's least walls are the printed table, their nominal
-# walls and linings follow the rules above, and DN 60 is not in the summary.
+# rows are the same SDR's walls. PE 80's SDR 6 (PN 25) below dn 90 and at dn 200: ISO
+# 4427-2:2007, Table 2, as a maker reprints it (Roto HDPE's product page, "PE pipes according to
+# ISO 4427 and DIN 8074"). The two copies disagree with each other at SDR 6 in two rows, each
+# with the rule once: dn 160, 26.6 in MS 1058-2 (the rule: 160/6.0238 = 26.56) and 26.5 in the
+# reprint; dn 200, 33.3 in MS 1058-2 and 33.2 in the reprint (the rule: 33.20). The rule stands,
+# checked against the copy that agrees. Rows that no printed table here confirms: PVC-U below
+# dn 63 and dn 180, 225, 280, 355 and above dn 400 (the rule that gives its neighbours); PE at
+# dn 630, SDR 21 and 26 above dn 400, and MS 1058-2's misprinted dn 500 SDR 17 (27.7; the rule
+# gives 29.7); PVC-O is the printed
+# table itself; ductile iron's least walls are the printed table, their nominal walls and
+# linings follow the rules above, and DN 60 is not in the summary.
 COMPROBACION_TUBOS = [
     ('PVC-U', 63, 100, '3.0'), ('PVC-U', 63, 160, '4.7'), ('PVC-U', 90, 100, '4.3'),
     ('PVC-U', 110, 60, '2.7'), ('PVC-U', 110, 100, '4.2'), ('PVC-U', 110, 160, '6.6'),
@@ -370,7 +471,29 @@ COMPROBACION_TUBOS = [
     ('PE 100', 355, 100, '21.1'), ('PE 100', 400, 250, '54.7'),
     ('PE 80', 90, 250, '15.0'), ('PE 80', 110, 250, '18.3'), ('PE 80', 355, 250, '59.0'),
     ('PE 80', 110, 100, '8.1'), ('PE 80', 250, 125, '22.7'),
+    ('PE 80', 20, 250, '3.4'), ('PE 80', 25, 250, '4.2'), ('PE 80', 32, 250, '5.4'),
+    ('PE 80', 40, 250, '6.7'), ('PE 80', 50, 250, '8.3'), ('PE 80', 63, 250, '10.5'),
+    ('PE 80', 75, 250, '12.5'), ('PE 80', 160, 250, '26.6'), ('PE 80', 200, 250, '33.2'),
+    # Above dn 400, MS 1058-2:2005, Table 2 (the PE 100 classes of each SDR).
+    ('PE 100', 450, 250, '61.5'), ('PE 100', 450, 200, '50.3'), ('PE 100', 450, 160, '40.9'),
+    ('PE 100', 450, 125, '33.1'), ('PE 100', 450, 100, '26.7'), ('PE 100', 500, 200, '55.8'),
+    ('PE 100', 500, 160, '45.4'), ('PE 100', 500, 125, '36.8'), ('PE 100', 560, 160, '50.8'),
+    ('PE 100', 560, 125, '41.2'), ('PE 100', 560, 100, '33.2'),
 ]
+
+# PP-R: a table of PP-R pipes PN 10, PN 16 and PN 20 by their walls, as a Latin American
+# seller prints it with its copper tubes ("Tuberías CU tipo K, L y M" / "Tuberías PPR tipo
+# PN-10, PN-16 y PN-20", Scribd 636398844): every row from dn 16 to dn 110. Its dn 125 row
+# (11.7 and 18.5 mm) is no ISO 4065 wall and is left out.
+COMPROBACION_PPR = {
+    16: {160: '2.2', 200: '2.7'}, 20: {160: '2.8', 200: '3.4'},
+    25: {100: '2.3', 160: '3.5', 200: '4.2'}, 32: {100: '2.9', 160: '4.4', 200: '5.4'},
+    40: {100: '3.7', 160: '5.5', 200: '6.7'}, 50: {100: '4.6', 160: '6.9', 200: '8.3'},
+    63: {100: '5.8', 160: '8.6', 200: '10.5'}, 75: {100: '6.8', 160: '10.3', 200: '12.5'},
+    90: {100: '8.2', 160: '12.3', 200: '15.0'}, 110: {100: '10.0', 160: '15.1', 200: '18.3'},
+}
+COMPROBACION_TUBOS += [('PP-R', dn, pn, e) for dn, clases in COMPROBACION_PPR.items()
+                       for pn, e in clases.items()]
 
 # The mean OD's largest and the wall's largest, as printed: (material, dn, class, dem,max,
 # e,max). PE: the same tables as above. PVC-O: its printed table (grade A, the same grade the
@@ -403,19 +526,26 @@ def comprobar():
         mu = viscosidad_dinamica(mpf(str(T)), rho) / MU_ESTRELLA
         if mpf(redondear_como(mu, impreso)) != mpf(impreso):
             fallos.append(f'R12-08 μ({T} K, {rho} kg/m³) = {mp.nstr(mu, 12)}, printed {impreso}')
-    filas = {(m, dn, c): (od, hod, e, he) for m, dn, c, od, hod, e, he, _ in tubos()}
+    filas = {(m, dn, c): (od, hod, e, he) for m, dn, c, od, hod, e, he, *_ in tubos()}
     for material, dn, c, impreso in COMPROBACION_TUBOS:
         e = filas.get((material, dn, c), (None,) * 4)[2]
         if e is None or mpf(e) / 10 != mpf(impreso):
             fallos.append(f'{material} {dn} PN {c / 10:g}: e = {e} tenths, printed {impreso}')
     for material, dn, c, exterior, espesor in COMPROBACION_HOLGURAS:
         od, hod, e, he = filas.get((material, dn, c), (0, 0, 0, 0))
-        if mpf(od * 10 + hod) / 10 != mpf(exterior) or mpf(e + he) / 10 != mpf(espesor):
-            fallos.append(f'{material} {dn} PN {c / 10:g}: dem,max {od * 10 + hod}, e,max '
-                          f'{e + he} tenths, printed {exterior}, {espesor}')
+        if mpf(od + hod * 10) / 100 != mpf(exterior) or mpf(e + he) / 10 != mpf(espesor):
+            fallos.append(f'{material} {dn} PN {c / 10:g}: dem,max {od + hod * 10}, e,max '
+                          f'{e + he} hundredths and tenths, printed {exterior}, {espesor}')
     for dn, impreso in COMPROBACION_EXTERIOR_GRADO_A:
         if mpf(dn * 10 + holgura_exterior_grado_a(dn)) / 10 != mpf(impreso):
             fallos.append(f'grade A dem,max of {dn}: printed {impreso}')
+    # Ductile iron: the nominal wall less its tolerance is never below the least printed.
+    for dn, (_, _, clases) in FUNDICION.items():
+        for c, minimo in clases.items():
+            e = filas[('Fundición dúctil', dn, c)][2]
+            if e * 100 - tolerancia_fundicion_milesimas(dn, e) < minimo * 100:
+                fallos.append(f'ductile iron DN {dn} C{c // 10}: nominal {e} tenths less its '
+                              f'tolerance is below the least wall {minimo}')
     # Each (material, DN, class) once.
     todas = [(m, dn, c) for m, dn, c, *_ in tubos()]
     if len(todas) != len(set(todas)):
@@ -442,11 +572,13 @@ def escribir(salida):
     for material, norma, clase, *_ in MATERIALES:
         w(f'    {{"{material}", "{norma}", "{clase}"}},\n')
     w('};\n\n')
-    w('// Material, DN [mm], class [hundredths of MPa], OD [mm], its tolerance above [tenths of mm],\n'
-      '// e and its tolerance above [tenths of mm], lining [tenths of mm].\n')
+    w('// Material, DN [mm], class [hundredths of MPa], OD [hundredths of mm], its band [tenths of\n'
+      '// mm], e and its band [tenths of mm], lining [tenths of mm], and the size in inches.\n')
     w('inline constexpr TuboComercial Tubos[] = {\n')
-    for fila in tubos():
-        w('    {"' + fila[0] + '", ' + ', '.join(str(x) for x in fila[1:]) + '},\n')
+    for *numeros, medida in tubos():
+        pulgadas = ', "' + medida.replace('"', '\\"') + '"' if medida else ''
+        w('    {"' + numeros[0] + '", ' + ', '.join(str(x) for x in numeros[1:]) + pulgadas +
+          '},\n')
     w('};\n\n}  // namespace tramo::calculadas\n')
     w('// clang-format on\n')
 

@@ -138,7 +138,7 @@
     }
 
     // Inside the page's main part, where a reader finds everything the page holds.
-    document.querySelector('main').append(menu);
+    document.querySelector('main:not([hidden])').append(menu);
     Colocar(menu, ancla, padre !== null);
     abiertos.push({menu, boton});
     if (boton) boton.setAttribute('aria-expanded', 'true');
@@ -146,22 +146,37 @@
   }
 
   // A submenu beside its entry where there is room, as a window's; otherwise, and for a box's
-  // menu, under the element it opens from, or above it where there is no room below.
+  // menu, under the element it opens from, or above it where there is more room there. Whole
+  // inside the viewport either way, scrolling within itself where it is long.
   function Colocar(menu, ancla, alLado) {
+    // The desk zooms the window (estilo.css), and with it the menu, which lives inside it: its
+    // place and size are in its own CSS pixels, the viewport's divided by that zoom (Chromium
+    // 128, Firefox 126 and on; an older browser zooms the menu's place too, as it draws it).
+    const zoom = menu.currentCSSZoom || 1;
+    const px = (medida) => `${medida / zoom}px`;
+    const margen = 8;
     const caja = ancla.getBoundingClientRect();
-    if (alLado && caja.right + menu.offsetWidth <= innerWidth) {
-      menu.style.maxHeight = `${innerHeight - 16}px`;
-      menu.style.left = `${caja.right}px`;
-      menu.style.top = `${Math.max(8, Math.min(caja.top, innerHeight - menu.offsetHeight - 8))}px`;
+    const estilo = menu.style;
+    estilo.top = estilo.bottom = estilo.left = '';
+    estilo.maxWidth = px(innerWidth - 2 * margen);
+    const ancho = () => menu.getBoundingClientRect().width;
+    const alto = () => menu.getBoundingClientRect().height;
+    if (alLado && caja.right + ancho() <= innerWidth) {
+      estilo.maxHeight = px(innerHeight - 2 * margen);
+      estilo.left = px(caja.right);
+      estilo.top = px(Math.max(margen, Math.min(caja.top, innerHeight - alto() - margen)));
       return;
     }
-    const alto = menu.offsetHeight;
+    estilo.maxHeight = '';
     const abajo = innerHeight - caja.bottom;
-    const arriba = abajo < alto && caja.top > abajo;
-    menu.style.maxHeight = `${Math.max(arriba ? caja.top : abajo, 120) - 8}px`;
-    menu.style.top = arriba ? '' : `${caja.bottom}px`;
-    menu.style.bottom = arriba ? `${innerHeight - caja.top}px` : '';
-    menu.style.left = `${Math.max(0, Math.min(caja.left, innerWidth - menu.offsetWidth))}px`;
+    const arriba = alto() + margen > abajo && caja.top > abajo;
+    estilo.maxHeight = px((arriba ? caja.top : abajo) - margen);
+    if (arriba) {
+      estilo.bottom = px(innerHeight - caja.top);
+    } else {
+      estilo.top = px(caja.bottom);
+    }
+    estilo.left = px(Math.max(0, Math.min(caja.left, innerWidth - ancho())));
   }
 
   // A press or a click outside every open menu closes them, as a window's menu does.
@@ -301,11 +316,12 @@
     Rugosidad: Valores,
     SumarAccesorios: (n, datos, caja) =>
         [{texto: datos.entrada, boton: datos.boton, accion: () => Accesorios(n, datos, caja)}],
-    // The pipe's bore, and the sizes side by side (elegir.js), which writes the bore chosen.
+    // The pipe's bore, and the sizes side by side (elegir.js), which writes the bore chosen; that
+    // reads the calculator's boxes, so only its diameter offers it, not a line's.
     TuboComercial: (n, datos, caja) => [
       {texto: datos.entrada, boton: datos.boton, accion: () => Tubo(datos, caja)},
-      {texto: datos.eleccion.entrada, boton: datos.eleccion.boton,
-       accion: () => window.ElegirTuberia.abrir()},
+      ...(caja.closest('#Form1') ? [{texto: datos.eleccion.entrada, boton: datos.eleccion.boton,
+                                      accion: () => window.ElegirTuberia.abrir()}] : []),
     ],
   };
 
@@ -352,24 +368,30 @@
     caja.parentElement.classList.add('con-ayuda');
   }
 
-  CargarNucleo().then((n) => {
-    const ayudas = n.ayudas(marca);
-    for (const caja of document.querySelectorAll('input[data-ayuda]')) {
-      const entradas = caja.dataset.ayuda.split(' ').flatMap(
-          (nombre) => ENTRADAS[nombre](n, ayudas[nombre], caja));
-      Boton(caja, entradas);
-      // The Menu key and Shift+F10 open the box's menu, as in the window; the mouse's right
-      // button keeps the browser's own (paste, spelling).
-      caja.addEventListener('keydown', (evento) => {
-        const teclaMenu = evento.key === 'ContextMenu' && !evento.shiftKey;
-        const mayusF10 = evento.key === 'F10' && evento.shiftKey;
-        if ((teclaMenu || mayusF10) && !evento.ctrlKey && !evento.altKey && !evento.metaKey) {
-          evento.preventDefault();
-          AbrirMenu(entradas, {ancla: caja, etiqueta: caja.ariaLabel, caja});
-        }
-      });
-    }
+  // A box's help: its button, and its menu on the keys.
+  function Preparar(n, ayudas, caja) {
+    if (caja.parentElement.classList.contains('con-ayuda')) return;  // prepared already
+    const entradas = caja.dataset.ayuda.split(' ').flatMap(
+        (nombre) => ENTRADAS[nombre](n, ayudas[nombre], caja));
+    Boton(caja, entradas);
+    // The Menu key and Shift+F10 open the box's menu, as in the window; the mouse's right
+    // button keeps the browser's own (paste, spelling).
+    caja.addEventListener('keydown', (evento) => {
+      const teclaMenu = evento.key === 'ContextMenu' && !evento.shiftKey;
+      const mayusF10 = evento.key === 'F10' && evento.shiftKey;
+      if ((teclaMenu || mayusF10) && !evento.ctrlKey && !evento.altKey && !evento.metaKey) {
+        evento.preventDefault();
+        AbrirMenu(entradas, {ancla: caja, etiqueta: caja.ariaLabel, caja});
+      }
+    });
+  }
+
+  const ayudas = CargarNucleo().then((n) => [n, n.ayudas(marca)]);
+  ayudas.then(([n, datos]) => {
+    for (const caja of document.querySelectorAll('input[data-ayuda]')) Preparar(n, datos, caja);
   });
+  // The same helps for a box put on the page later: the line's (linea.js).
+  window.PrepararAyuda = (caja) => ayudas.then(([n, datos]) => Preparar(n, datos, caja));
 
   // The platform's own menu, which the key that opened ours may bring up after it, on the
   // entry that has the focus by then.

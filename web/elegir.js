@@ -45,7 +45,7 @@ window.ElegirTuberia = (() => {
     tr.setAttribute('aria-label', fila.hablado);
     const dn = document.createElement('th');
     dn.scope = 'row';
-    dn.textContent = String(fila.dn);
+    dn.textContent = fila.nominal;
     // A failure's kind is written once, across the results it left without a figure.
     const escritas = CELDAS.length - fila.celdasConFallo;
     const celdas = CELDAS.slice(0, escritas).map((nombre) => {

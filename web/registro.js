@@ -227,6 +227,13 @@
   // leaves the boxes as they are, and says so.
   async function AbrirFragmento() {
     const fragmento = location.hash.slice(1);
+    if (fragmento === 'linea' || fragmento.startsWith('linea=')) {
+      AbrirLinea(fragmento);
+      return;
+    }
+    if (window.VistaLinea) {
+      VistaLinea.cerrar();
+    }
     if (fragmento === '') {
       return;
     }
@@ -243,6 +250,27 @@
     }
     caja('notaRegistro').textContent = 'Datos tomados del enlace.';
     caja('formulario').requestSubmit();
+  }
+
+  // The line of sections: its script, its core and its style are fetched the first time it
+  // is opened ("#linea", or a link that carries a line), from the disk too.
+  let linea = null;
+  function Cargar(etiqueta, atributos) {
+    return new Promise((cumplida, fallida) => {
+      const e = Object.assign(document.createElement(etiqueta), atributos);
+      e.onload = cumplida;
+      e.onerror = fallida;
+      document.head.append(e);
+    });
+  }
+  function AbrirLinea(fragmento) {
+    linea ??= Promise.all([Cargar('link', {rel: 'stylesheet', href: 'linea.css'}),
+                           Cargar('script', {src: 'nucleo_linea.js'})])
+                  .then(() => Cargar('script', {src: 'linea.js'}));
+    linea.then(() => VistaLinea.abrir(fragmento), () => {
+      linea = null;
+      Decir('No se pudo abrir la línea de tramos: sus archivos no llegaron. Pruebe con conexión.');
+    });
   }
 
   caja('cmdCopiar').addEventListener('click', Copiar);

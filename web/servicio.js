@@ -11,8 +11,13 @@
 const ALMACEN = 'perdidas-tramo';
 const ARCHIVOS = [
   './', 'index.html', 'estilo.css', 'marca.js', 'pagina.js', 'registro.js', 'ayudas.js',
-  'elegir.js', 'nucleo.js', 'manifiesto.webmanifest', 'perdidas-tramo.svg', 'ayuda.html'
+  'elegir.js', 'nucleo.js', 'manifiesto.webmanifest', 'perdidas-tramo.svg', 'ayuda.html',
+  'volver.js', 'vigencia.js'
 ];
+// The line of sections, which the page fetches only when the line is opened: kept as well, after
+// the calculator's files and without holding the worker's start back, so that the line opens
+// offline too.
+const ARCHIVOS_LINEA = ['linea.js', 'linea.css', 'nucleo_linea.js'];
 
 // How long a request waits for the server before the kept copy answers it: a few seconds, more
 // than a slow mobile network takes to answer for this small site.
@@ -30,6 +35,8 @@ self.addEventListener('install', (evento) => {
   evento.waitUntil(caches.open(ALMACEN)
                        .then((almacen) => almacen.addAll(ARCHIVOS))
                        .then(() => self.skipWaiting()));
+  // Not waited for: a line file that fails to come is fetched again when the line is opened.
+  caches.open(ALMACEN).then((almacen) => almacen.addAll(ARCHIVOS_LINEA)).catch(() => {});
 });
 
 self.addEventListener('activate', (evento) => {

@@ -34,6 +34,7 @@ Form1::Form1(QWidget* parent)
   anuncio_ = new Anuncio(this);
   HacerAccesible();
   PrepararRegistro();
+  PrepararLinea();
   AyudaConF1(this);
 
   connect(Buscar<QPushButton>("cmdCalcular"), &QPushButton::clicked, this,

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/FalloAritmetico.h"
+#include "linea/Linea.h"
 #include "orden/RegistroCalculo.h"
 #include "window/TablaControles.h"
 #include "window/accesible/Anuncio.h"
@@ -12,6 +13,8 @@
 class QPrinter;
 
 namespace tramo {
+
+class VentanaLinea;
 
 // CALCULO DE PERDIDAS EN UN TRAMO DE TUBERIA: the application's only window. Its controls are
 // the rows of TablaControles.h, each with its name as its objectName.
@@ -43,8 +46,10 @@ class Form1 : public QWidget {
   }
 
  protected:
-  // The background's menu: Copiar and Imprimir.
+  // The background's menu: Copiar, Imprimir and Línea de tramos.
   void contextMenuEvent(QContextMenuEvent* evento) override;
+  // A changed line is not lost by closing the calculator either.
+  void closeEvent(QCloseEvent* evento) override;
 
  private:
   // In the order they run; all but the first read the table (TablaControles.h).
@@ -53,6 +58,7 @@ class Form1 : public QWidget {
   void OrdenarFoco();        // accesible/Form1Foco.cpp: the order of the Tab key
   void HacerAccesible();     // accesible/Form1Accesible.cpp: what a reader says of each
   void PrepararRegistro();   // registro/Form1Registro.cpp: Copiar and Imprimir, and their keys
+  void PrepararLinea();      // linea/Form1Linea.cpp: "Línea de tramos…" and its key
 
   // The box that plays `parte` in CALCULAR.
   QLineEdit* CajaDe(Magnitud magnitud) const;
@@ -61,10 +67,14 @@ class Form1 : public QWidget {
   void cmdClose_Click();
   void CopiarCalculo();
   void ImprimirCalculo();
+  void AbrirLinea();
+  // The line "Empezar con este tramo" starts: one section with the boxes' data.
+  Linea LineaDesdeCajas() const;
 
   InformeFallo informeFallo_;
   ElegirImpresora elegirImpresora_;
-  Anuncio* anuncio_;  // the results, and a copied calculation, said to a screen reader
+  Anuncio* anuncio_;               // the results, and a copied calculation, said to a screen reader
+  VentanaLinea* linea_ = nullptr;  // made when first asked for
 };
 
 // The report a user sees: a modal message that names the kind of failure.

@@ -2,13 +2,13 @@
 # Runs one Windows program under Wine, in the project's own prefix, as CTest's emulator for the
 # cross-built tests: packaging/windows/ejecutar_wine.sh PREFIX PROGRAM [ARGUMENT...]
 #
-# The prefix is made on first use. No display is passed on: the tests are console programs or
-# run on Qt's offscreen platform, and must pass on a machine that has none. CARPETAS_DLL, a
-# list of Linux folders separated by ':', goes into the program's DLL search path. Wine hands no
-# QT_* variable to a Windows program, so each is passed on under the name Wine turns back into
-# it (WINEQT_...), with a Linux folder in it turned into a Windows one; Qt's messages and test
-# output go to the standard error, which a program without a console has nowhere else to send.
-# Wine hands back the program's exit status.
+# The prefix is made on first use, by one test while the others started with it wait. No display
+# is passed on: the tests are console programs or run on Qt's offscreen platform, and must pass
+# on a machine that has none. CARPETAS_DLL, a list of Linux folders separated by ':', goes into
+# the program's DLL search path. Wine hands no QT_* variable to a Windows program, so each is
+# passed on under the name Wine turns back into it (WINEQT_...), with a Linux folder in it
+# turned into a Windows one; Qt's messages and test output go to the standard error, which a
+# program without a console has nowhere else to send. Wine hands back the program's exit status.
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -17,9 +17,7 @@ if [ $# -lt 2 ]; then
 fi
 prefijo=$1
 shift
-mkdir -p "$prefijo"
-# CTest may start several tests at once; only one of them makes the prefix.
-flock "$prefijo.lock" "$(dirname "$0")/prefijo_wine.sh" "$prefijo"
+"$(dirname "$0")/prefijo_wine.sh" "$prefijo"
 
 export WINEPREFIX
 WINEPREFIX=$(cd "$prefijo" && pwd)

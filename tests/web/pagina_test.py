@@ -31,7 +31,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 SITIO = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/web")
 SALIDA = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/web-pruebas")
@@ -53,7 +53,8 @@ EJEMPLO = {"txtPerdMenores": "2", "txtLong": "10", "txtCaudal": "1", "txtDiamCom
 EJEMPLO_COMA = ["2,04", "4,91", "1,78", "0,42", "2,2"]
 EJEMPLO_PUNTO = ["2.04", "4.91", "1.78", "0.42", "2.2"]
 
-LIMITE_SITIO = 200 * 1024
+# As the Makefile's WEB_TOPE_BYTES: the calculator and the line, which loads on first use.
+LIMITE_SITIO = 420 * 1024
 
 
 class Servidor:
@@ -91,9 +92,13 @@ class Servidor:
         self._srv.server_close()
 
 
-def Navegador(idioma):
-    """A fresh headless Chromium under the given language, with a profile of its own."""
+def Navegador(idioma, aceptar_dialogos=False):
+    """A fresh headless Chromium under the given language, with a profile of its own. With
+    aceptar_dialogos, a dialog the page opens (leaving a changed line asks first) is accepted
+    rather than dismissed."""
     opciones = webdriver.ChromeOptions()
+    if aceptar_dialogos:
+        opciones.set_capability("unhandledPromptBehavior", "accept")
     perfil = tempfile.mkdtemp(prefix="chromium-")
     for opcion in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
                    "--no-first-run", "--disable-background-networking",
@@ -259,16 +264,22 @@ class OtraVez(PruebaPagina):
 
 class Fallo(PruebaPagina):
 
-    # diameter typed over the example, the report's message and its spoken form after "No se
-    # pudo calcular el tramo: ", the results then shown
+    # diameter typed over the example, what to do said first (in sight, and heard), the
+    # report's message and its spoken form after "No se pudo calcular el tramo: ", the results
+    # then shown
     CASOS = [
         # The area divides by zero before anything is written: the earlier results go.
-        ("", "División por cero al calcular la velocidad. Revise el caudal (1 l/s) y el "
+        ("", ("El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. ",
+              "El diámetro es 0 milímetros: escriba el diámetro interior, mayor que 0. "),
+         "División por cero al calcular la velocidad. Revise el caudal (1 l/s) y el "
              "diámetro (0 mm)",
          "División por cero al calcular la velocidad. Revise el caudal (1 litros por segundo) "
          "y el diámetro (0 milímetros)", [""] * 5),
         # Velocity and area are written; the iteration then takes the root of a negative.
-        ("-25", "Raíz cuadrada de un número negativo al calcular la pérdida por fricción. "
+        ("-25", ("El diámetro es negativo (-25 mm): escriba el diámetro interior, mayor que 0. ",
+                 "El diámetro es negativo (-25 milímetros): escriba el diámetro interior, mayor "
+                 "que 0. "),
+         "Raíz cuadrada de un número negativo al calcular la pérdida por fricción. "
                 "Revise la viscosidad cinemática (1,007E-06 m²/s), el coeficiente de rugosidad "
                 "(1,5E-06 m), la longitud (10 m), el caudal (1 l/s) y el diámetro (-25 mm)",
          "Raíz cuadrada de un número negativo al calcular la pérdida por fricción. Revise la "
@@ -278,11 +289,11 @@ class Fallo(PruebaPagina):
     ]
 
     def test_informe(self):
-        for diametro, fallo, hablado, resultados in self.CASOS:
+        for diametro, primero, fallo, hablado, resultados in self.CASOS:
             with self.subTest(diametro=diametro):
-                self.Informe(diametro, fallo, hablado, resultados)
+                self.Informe(diametro, primero, fallo, hablado, resultados)
 
-    def Informe(self, diametro, fallo, hablado, resultados):
+    def Informe(self, diametro, primero, fallo, hablado, resultados):
         self.Abrir()
         self.Teclear(EJEMPLO)
         self.Caja("cmdCalcular").click()
@@ -296,13 +307,13 @@ class Fallo(PruebaPagina):
             "        document.getElementById('informeMensaje').textContent,"
             "        d.getAttribute('role')]")
         self.assertEqual(titulo, "Error de cálculo")
-        self.assertEqual(mensaje, f"No se pudo calcular el tramo: {fallo}")
+        self.assertEqual(mensaje, f"{primero[0]}No se pudo calcular el tramo: {fallo}")
         self.assertEqual(rol, "alertdialog")
         # A reader is told the title and the message with the units in words, and not the sign
         # drawn beside it.
         informe = self.NodoAccesible("informe")
         self.assertEqual((informe["name"], informe["description"]),
-                         (titulo, f"No se pudo calcular el tramo: {hablado}"))
+                         (titulo, f"{primero[1]}No se pudo calcular el tramo: {hablado}"))
         self.assertEqual(self.Enfocado(), "informeAceptar")
         self.assertEqual(self.Caja("informeAceptar").text, "Aceptar")
         if diametro == "":
@@ -348,6 +359,12 @@ class Coma(PruebaPagina):
         ("en-US", "txtPerdMenores", "0,5", "Se lee 0; se ignora «,5»",
          ["2.04", "4.91", "1.78", "0", "1.78"]),
         ("es-MX", "txtDiamComerc", "25 mm", "Se lee 25; se ignora «mm»", EJEMPLO_PUNTO),
+        # A thousand as a Spaniard writes it: read as 1 all the same, and said so; where the
+        # point is the mark, a point is what it seems.
+        ("es-ES", "txtLong", "1.000",
+         "Se lee 1: el punto es la marca decimal; para 1000, escríbalo sin el punto",
+         ["2,04", "4,91", "0,18", "0,42", "0,6"]),
+        ("en-US", "txtLong", "1.000", "", ["2.04", "4.91", "0.18", "0.42", "0.6"]),
     ]
 
     @classmethod
@@ -624,6 +641,106 @@ class Accesibilidad(PruebaPagina):
                 self.Esperar(lambda n: self.InformeAbierto())
                 self.assertEqual(self.Violaciones(), [])
         Pantalla(self.navegador, 1280, 800, False)
+
+
+class Caducos(PruebaPagina):
+    """Results that belong to other data: once a data box differs from what the results in
+    sight were computed from, they are marked, by look and in words a screen reader hears,
+    until the next press; the same text typed back takes the mark away."""
+
+    NOTA = "Resultados de los datos anteriores: pulse CALCULAR."
+
+    def Marca(self):
+        """[the note shown, the results struck through, each result box's description]."""
+        return self.navegador.execute_script(
+            "const n = document.getElementById('notaCaducos');"
+            "return [n.getClientRects().length > 0 ? n.textContent : null,"
+            "        getComputedStyle(document.getElementById('TXT_PerdTotal'))"
+            "            .textDecorationLine]") + [
+            sorted({self.NodoAccesible(id)["description"] for id in RESULTADOS})]
+
+    SIN_MARCA = [None, "none", [""]]
+
+    def Dicho(self):
+        """What the live region was told last: what was there before stays, unsaid again."""
+        return self.navegador.execute_script(
+            "return document.querySelector('#Anuncio > span:last-child').textContent").strip()
+
+    def Marcada(self):
+        return [self.NOTA, "line-through", [self.NOTA]]
+
+    def test_marca_y_la_quita(self):
+        self.Abrir()
+        # Before any press there are no results to mark.
+        self.Teclear({"txtLong": "5"})
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        self.Teclear(EJEMPLO)
+        self.Caja("cmdCalcular").click()
+        esperados = EsperadosBajo(self.idioma)
+        self.assertEqual(self.EsperarResultados(), esperados)
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        # L = 500: the old results stay in sight, marked, and the mark is said.
+        self.Teclear({"txtLong": "500"})
+        self.assertEqual(self.Resultados(), esperados)
+        self.assertEqual(self.Marca(), self.Marcada())
+        self.assertEqual(self.Dicho(), self.NOTA)
+        self.assertEqual(Accesibilidad.Violaciones(self), [])
+        # The text they were computed from, typed back: theirs again.
+        self.Teclear({"txtLong": "10"})
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        # A value from a help marks them too, said after the value.
+        self.Caja("ayuda-txtCoefRugos").click()
+        self.navegador.execute_script(
+            "[...document.querySelectorAll('[role=menuitem]')][0].click();"
+            "document.querySelectorAll('[role=menu]')[1]"
+            "    .querySelector('[role=menuitem]').click()")
+        self.assertEqual(self.Marca(), self.Marcada())
+        self.assertTrue(self.Anuncio().startswith(self.Valor("txtCoefRugos")), self.Anuncio())
+        self.assertEqual(self.Dicho(), self.NOTA)
+        self.assertEqual(self.Enfocado(), "txtCoefRugos")
+        # The next press: the new data's results, unmarked.
+        self.Caja("txtCoefRugos").send_keys(Keys.ENTER)
+        self.Esperar(lambda n: self.Resultados() != esperados)
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        # A failure leaves the results it reached, which a change marks as well.
+        self.Teclear({"txtLong": "-10"})
+        self.Caja("cmdCalcular").click()
+        self.Esperar(lambda n: self.InformeAbierto())
+        ActionChains(self.navegador).send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.Marca(), self.SIN_MARCA)
+        self.Teclear({"txtCaudal": "2"})
+        self.assertEqual(self.Marca(), self.Marcada())
+
+    def test_en_vista_sin_tapar_nada(self):
+        """The note beside CALCULAR, on the phone and the desk, inside the screen's width and
+        over nothing a user reads or touches."""
+        for nombre, ancho, alto, movil in Disposicion.PANTALLAS:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.Abrir()
+                self.Teclear(EJEMPLO)
+                self.Caja("cmdCalcular").click()
+                self.EsperarResultados()
+                self.Teclear({"txtLong": "500"})
+                self.assertEqual(self.Marca()[0], self.NOTA)
+                nota, tapadas = self.navegador.execute_script(
+                    "const n = document.getElementById('notaCaducos').getBoundingClientRect();"
+                    "const tapadas = [...document.querySelectorAll(arguments[0])].filter(e => {"
+                    "  const r = e.getBoundingClientRect();"
+                    "  return r.left < n.right && n.left < r.right && r.top < n.bottom"
+                    "         && n.top < r.bottom; }).map(e => e.id || e.className);"
+                    "return [[n.left, n.right, n.width], tapadas]", Disposicion.HOJAS)
+                self.assertGreaterEqual(nota[0], 0)
+                self.assertLessEqual(nota[1], ancho)
+                self.assertGreater(nota[2], 0)
+                self.assertEqual(tapadas, [])
+                if nombre in ("telefono", "escritorio"):
+                    self.Captura("caducos-" + nombre)
+        Pantalla(self.navegador, 1280, 800, False)
+
+
+class CaducosEnIngles(Caducos):
+    idioma = "en-US"
 
 
 class SinConexion(unittest.TestCase):
@@ -1174,7 +1291,7 @@ class Registro(PruebaPagina):
 # The menus' words and what each writes, under the page's mark: `{m}` is the mark.
 # The roughness's entries sit in a submenu a source, as in the window's menu.
 WHITE = "White, tabla 6.1: tubos nuevos"
-WALLINGFORD = "HR Wallingford: en servicio, con juntas"
+WALLINGFORD = "HR Wallingford: tubos nuevos y limpios, con juntas"
 VALORES_AYUDA = [
     # box, how it opens, the source's submenu (None: the values at once), keys in the last list
     # after it opens, the entry, what the box gets
@@ -1378,16 +1495,22 @@ class Ayudas(PruebaPagina):
     def test_tubo_comercial(self):
         # What the standards print and the mean bore the calculation takes, as in the window's
         # test: DN 110, 1 MPa, PVC-U (EN ISO 1452-2) 110.2 − 2 × 4.55 and PE 100 (EN 12201-2)
-        # 110.5 − 2 × 7.0; ductile iron DN 100 C40 (EN 545) 118 − 2 × (4.3 + 4).
+        # 110.5 − 2 × 7.0; ductile iron DN 100 C40 (EN 545), the middle of its OD's band less
+        # its nominal wall and lining, 117.1 − 2 × (4.3 + 4); 1" galvanised steel (EN 10255,
+        # medium), named by its inches, 33.8 − 2 × 3.2.
         casos = [
-            # how it opens, times Down in the materials, DN and class typed, the class shown,
-            # outside diameter, wall, lining, bore
-            ("Mayús+F10", 0, "110", "1", "1 (PN 10)", "110", "4{m}2", "0", "101{m}1"),
-            ("toque", 1, "110", "1", "1 (PN 10)", "110", "6{m}6", "0", "96{m}5"),
-            ("Menú", 4, "100", "4", "4 (C40)", "118", "4{m}3", "4", "101{m}4"),
+            # how it opens, times Down in the materials, DN typed and shown, class typed and
+            # shown, outside diameter, wall, lining, bore
+            ("Mayús+F10", 0, "110", "110", "1", "1 (PN 10)", "110", "4{m}2", "0", "101{m}1"),
+            ("toque", 1, "110", "110", "1", "1 (PN 10)", "110", "6{m}6", "0", "96{m}5"),
+            ("Menú", 4, "100", "100", "4", "4 (C40)", "118", "4{m}3", "4", "100{m}5"),
+            ("Mayús+F10", 6, "1", '1" (DN 25)', "s", "serie media", "33{m}7", "3{m}2", "0",
+             "27{m}4"),
         ]
-        for forma, material, dn, clase, vista, exterior, pared, mortero, interior in casos:
+        for (forma, material, dn, dn_visto, clase, vista, exterior, pared, mortero,
+             interior) in casos:
             interior, pared = self.Marca(interior), self.Marca(pared)
+            exterior = self.Marca(exterior)
             with self.subTest(idioma=self.idioma, forma=forma, material=material):
                 self.Abrir()
                 if forma == "toque":
@@ -1414,8 +1537,9 @@ class Ayudas(PruebaPagina):
                 self.assertEqual(
                     [(n["name"], n["value"]) for n in map(self.NodoAccesible, (
                         "tuboMaterial", "tuboDiametro", "tuboClase", "tuboInterior"))],
-                    [("Material", ("PVC-U", "PE 100", "", "", "Fundición dúctil")[material]),
-                     ("Diámetro nominal, DN", dn), ("Clase, en megapascales", vista),
+                    [("Material", ("PVC-U", "PE 100", "", "", "Fundición dúctil", "",
+                                   "Acero galvanizado")[material]),
+                     ("Diámetro nominal, DN", dn_visto), ("Clase, en megapascales", vista),
                      ("Diámetro interior medio, en milímetros", interior)])
                 self.assertEqual(self.navegador.execute_script(
                     "return document.getElementById('tuboAnuncio').textContent"),
@@ -1441,10 +1565,12 @@ class Ayudas(PruebaPagina):
                 self.assertEqual(self.Enfocado(), "txtDiamComerc")
                 self.assertEqual(self.Anuncio(), interior)
                 # The record names the pipe and its standard, as the window's does.
-                clase = vista[vista.index("(") + 1:-1]
+                # A class in MPa is cited by its standard's name; a size in inches, by them.
+                clase = vista[vista.index("(") + 1:-1] if "(" in vista else vista
+                medida = f"DN {dn}" if dn == dn_visto else dn_visto
                 self.assertEqual(self.DeTabla("txtDiamComerc"),
-                                 [f"{nombre}, DN {dn}, {clase}, pared {pared} mm, diámetro interior medio",
-                                  norma])
+                                 [f"{nombre}, {medida}, {clase}, pared {pared} mm, diámetro "
+                                  "interior medio", norma])
 
     def test_botones(self):
         """Beside each box with help, a button a finger can hit, named for what it opens."""
@@ -1495,8 +1621,46 @@ class Ayudas(PruebaPagina):
                 texto = self.navegador.find_element(By.TAG_NAME, "body").text
                 self.assertIn("Las tablas y sus fuentes", texto)
                 self.assertIn("En la página web", texto)
-                self.navegador.close()
+                # Closed by its way back, or by Escape, which brings the calculator back.
+                if forma == "F1":
+                    self.navegador.find_element(By.CSS_SELECTOR, ".volver a").click()
+                else:
+                    ActionChains(self.navegador).send_keys(Keys.ESCAPE).perform()
+                self.Esperar(lambda n: len(n.window_handles) == 1)
                 self.navegador.switch_to.window(principal)
+
+    def test_ayuda_de_la_pagina(self):
+        """The page's help says what the page does, not what the window does; it looks like
+        the page, and axe finds nothing, on the phone and the desk."""
+        for nombre, ancho, alto, movil in Disposicion.PANTALLAS[:2]:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.navegador.get(self.servidor.url + "ayuda.html")
+                self.Esperar(lambda n: n.execute_script("return document.readyState") ==
+                             "complete")
+                texto = self.navegador.find_element(By.TAG_NAME, "body").text
+                for propio in ("Volver a la calculadora", "Esc o «Volver a la calculadora»",
+                               "Intro en una caja de datos calcula",
+                               "La página no tiene botón CERRAR", "«Enlace» copia",
+                               "Tab recorre el material"):
+                    self.assertIn(propio, texto)
+                for ajeno in ("Alt+C", "Esta ayuda se cierra con Esc y puede quedar",
+                              "Intro en una caja no pulsa nada", "Alt+M",
+                              "Ctrl+Mayús+C", "el botón derecho del ratón, con"):
+                    self.assertNotIn(ajeno, texto)
+                # The page's title bar and face, whole inside the screen's width.
+                barra, cara, ancho_pagina = self.navegador.execute_script(
+                    "return [getComputedStyle(document.querySelector('h1')).backgroundColor,"
+                    "        getComputedStyle(document.querySelector('main')).backgroundColor,"
+                    "        document.documentElement.scrollWidth]")
+                self.assertEqual((barra, cara), ("rgb(0, 0, 128)", "rgb(240, 240, 240)"))
+                self.assertLessEqual(ancho_pagina, ancho)
+                self.assertEqual(Accesibilidad.Violaciones(self), [])
+                self.Captura("ayuda-" + nombre)
+                # Opened by itself, with no calculator behind it, the way back leads to one.
+                self.navegador.find_element(By.CSS_SELECTOR, ".volver a").click()
+                self.Esperar(lambda n: n.current_url.endswith("/index.html"))
+        Pantalla(self.navegador, 1280, 800, False)
 
     def test_capturas_en_el_telefono(self):
         """Each menu and dialog open on a 360 × 640 phone, for a person to look at."""
@@ -1531,6 +1695,99 @@ class AyudasEnIngles(Ayudas):
 # A main: 20 l/s over a kilometre with Km 5; within HT 3 m the smallest PVC-U PN 10 is DN 200
 # (mean bore 183.9 mm, HT 2.8 m), and DN 225 comes next (207.05 mm).
 CONDUCCION = {"txtPerdMenores": "5", "txtLong": "1000", "txtCaudal": "20", "txtDiamComerc": "25"}
+
+
+class MenusEnSuSitio(PruebaPagina):
+    """Every menu of every box, opened by its button and by Shift+F10, with the box at the top
+    and at the bottom of the screen, on a phone and at each of the desk's zoom steps: whole
+    inside the viewport, touching what it opens from (the box, or a submenu's entry), and its
+    last entry, reached with End, in sight."""
+
+    # name, width, height, mobile, the zoom estilo.css gives the window there
+    PANTALLAS = [("telefono", 360, 640, True, 1), ("escritorio-125", 1024, 700, False, 1.25),
+                 ("escritorio-150", 1280, 800, False, 1.5),
+                 ("escritorio-200", 1920, 1080, False, 2)]
+
+    REVISAR = """
+        const [cajaId, forma] = arguments;
+        const faltas = [];
+        const Dentro = (r) => r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5
+            && r.bottom <= innerHeight + 0.5;
+        const Toca = (a, b) => a.left <= b.right + 1 && b.left <= a.right + 1
+            && a.top <= b.bottom + 1 && b.top <= a.bottom + 1;
+        const Menus = () => [...document.querySelectorAll('[role=menu]')];
+        const Tecla = (key, shiftKey = false) => document.activeElement.dispatchEvent(
+            new KeyboardEvent('keydown', {key, shiftKey, bubbles: true, cancelable: true}));
+        const Caja = (r) => `(${Math.round(r.left)}, ${Math.round(r.top)}) to `
+            + `(${Math.round(r.right)}, ${Math.round(r.bottom)})`;
+        function Revisar(menu, ancla, nombre) {
+          const r = menu.getBoundingClientRect(), a = ancla.getBoundingClientRect();
+          if (!Dentro(r)) faltas.push(`${nombre}: ${Caja(r)}, beyond ${innerWidth} × ${innerHeight}`);
+          if (!Toca(r, a)) faltas.push(`${nombre}: ${Caja(r)}, away from ${Caja(a)}`);
+          Tecla('End');
+          const u = document.activeElement.getBoundingClientRect();
+          if (!menu.contains(document.activeElement) || !Dentro(u) || u.top < r.top - 0.5
+              || u.bottom > r.bottom + 0.5) {
+            faltas.push(`${nombre}: its last entry at ${Caja(u)}, out of sight`);
+          }
+          Tecla('Home');
+          for (const item of menu.querySelectorAll('[role=menuitem][aria-haspopup]')) {
+            item.focus();
+            Tecla('ArrowRight');
+            const sub = Menus().at(-1);
+            if (sub === menu) {
+              faltas.push(`${nombre} > ${item.textContent}: no submenu`);
+              continue;
+            }
+            Revisar(sub, item, `${nombre} > ${item.textContent}`);
+            Tecla('ArrowLeft');
+          }
+        }
+        const caja = document.getElementById(cajaId);
+        let revisados = 0;
+        for (const donde of ['start', 'end']) {
+          caja.scrollIntoView({block: donde});
+          if (forma === 'boton') {
+            const boton = document.getElementById('ayuda-' + cajaId);
+            if (boton.getAttribute('aria-haspopup') !== 'menu') return [faltas, revisados];
+            boton.click();
+          } else {
+            caja.focus({preventScroll: true});
+            Tecla('F10', true);
+          }
+          const [menu] = Menus();
+          if (!menu) {
+            faltas.push(`${cajaId} (${forma}, ${donde}): no menu`);
+            continue;
+          }
+          Revisar(menu, caja, `${cajaId} (${forma}, ${donde})`);
+          revisados += 1;
+          Tecla('Escape');
+          if (Menus().length) faltas.push(`${cajaId}: Escape left a menu open`);
+        }
+        return [faltas, revisados];
+    """
+
+    def test_menus_junto_a_su_caja(self):
+        cajas = [c["Nombre"] for c in CAJAS if c.get("Ayuda")]
+        self.assertEqual(len(cajas), 4)
+        for nombre, ancho, alto, movil, zoom in self.PANTALLAS:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.Abrir()
+                self.assertEqual(self.navegador.execute_script(
+                    "return [innerWidth, document.querySelector('main').currentCSSZoom]"),
+                    [ancho, zoom])
+                revisados = 0
+                for caja in cajas:
+                    for forma in ("boton", "Mayús+F10"):
+                        faltas, n = self.navegador.execute_script(self.REVISAR, caja, forma)
+                        self.assertEqual(faltas, [], (caja, forma))
+                        revisados += n
+                # Both ways for every box, at the top and the bottom, but the buttons that
+                # open a dialog at once (Sumar accesorios).
+                self.assertEqual(revisados, 2 * (4 + 3))
+        Pantalla(self.navegador, 1280, 800, False)
 
 
 class EleccionTuberia(PruebaPagina):
@@ -1659,7 +1916,8 @@ class EleccionTuberia(PruebaPagina):
             "  c.colSpan + ' ' + c.textContent).slice(3)"),
             ["1 " + self.Con("31.24"), "3 División por cero", "1 No cumple"])
         self.assertTrue(self.Resumen().startswith(
-            "Ningún tamaño se pudo calcular. No se pudo calcular el tramo: División por cero"),
+            "Ningún tamaño se pudo calcular. La longitud es 0 m: escriba una longitud positiva. "
+            "No se pudo calcular el tramo: División por cero"),
             self.Resumen())
         ActionChains(self.navegador).send_keys(Keys.ESCAPE).perform()
         self.Teclear({"txtLong": "1000"})
@@ -1792,6 +2050,370 @@ class EleccionTuberia(PruebaPagina):
 
 class EleccionTuberiaEnUS(EleccionTuberia):
     idioma = "en-US"
+
+
+
+# --- The line of sections, the page's second view -------------------------------------------
+
+# The line worked by hand in the core's tests: a tank at 100 m; 500 m of 100 mm down to 60 m,
+# where 2 l/s are drawn off; 300 m of 75 mm on the level; 200 m of 75 mm up to 70 m, where
+# 3 l/s leave the line. Each section: its boxes by their key in the line's file.
+LINEA_ORIGEN = {"lineaCota": "100", "lineaCaudalFinal": "3"}
+LINEA_TRAMOS = [
+    {"nombre": "Aducción", "longitud": "500", "diametro": "100", "rugosidad": "1.5E-06", "km": "2",
+     "cota_final": "60", "extraccion": "2"},
+    {"longitud": "300", "diametro": "75", "km": "1", "cota_final": "60"},
+    {"longitud": "200", "diametro": "75", "km": "3", "cota_final": "70"},
+]
+# The pressure at each section's end point [m c.a.], and the flow in the first section.
+LINEA_PRESIONES = ["37,9", "35,91", "24,53"]
+# What the calculator's first visit loads, as LineaPrimeraVisita counts it (the page, its style,
+# scripts, core, manifest and icon, as make web wrote them on 2026-12-13): 156,909 bytes before
+# the line was added (the line itself takes 481 off it), then 162,011 once the building's pipes
+# came into the core's tables and the page gained its mark for results of other data and its
+# menus placed at every zoom. It must not grow without this figure being raised with a reason.
+PRIMERA_VISITA_ANTES = 162011
+
+
+def ConMarca(texto, idioma):
+    return texto if idioma == "es-ES" else texto.replace(",", ".")
+
+
+class PruebaLinea(PruebaPagina):
+    """The line's view, opened from the calculator's header, on a fresh page for each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.servidor = Servidor(SITIO)
+        # Leaving a changed line asks first: a test that leaves it accepts.
+        cls.navegador = Navegador(cls.idioma, aceptar_dialogos=True)
+
+    def AbrirLinea(self, url=None):
+        self.Abrir(url)
+        self.Caja("enlaceLinea").click()
+        self.EsperarVista()
+
+    def EsperarVista(self):
+        self.Esperar(lambda n: n.execute_script(
+            "const v = document.getElementById('vistaLinea');"
+            "return v && !v.hidden && document.getElementById('lineaPresionFinal').textContent"))
+
+    def TeclearLinea(self, origen, tramos):
+        """The source's boxes, then each section, adding one with the button after the first."""
+        self.Teclear(origen)
+        for i, tramo in enumerate(tramos, start=1):
+            if i > 1:
+                self.Caja("lineaAnadir").click()
+                self.Esperar(lambda n: n.find_elements(By.ID, f"tramo{i}-longitud"))
+            self.Teclear({f"tramo{i}-{clave}": texto for clave, texto in tramo.items()})
+
+    def Salida(self, id):
+        return self.navegador.execute_script(f"return document.getElementById('{id}').value")
+
+    def Presiones(self, n):
+        return [self.Salida(f"tramo{i}-r-presion") for i in range(1, n + 1)]
+
+    def Texto(self, id):
+        return self.navegador.execute_script(
+            f"return document.getElementById('{id}').textContent")
+
+
+class Linea(PruebaLinea):
+    """A line typed key by key on a phone and on a desk: every point's pressure as one types,
+    a card a section on the phone, a table on the desk, every control 44 px or more."""
+
+    PANTALLAS = [("telefono", 360, 640, True), ("escritorio", 1280, 800, False)]
+
+    def test_linea_tecleada(self):
+        for nombre, ancho, alto, movil in self.PANTALLAS:
+            with self.subTest(pantalla=nombre, idioma=self.idioma):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.AbrirLinea()
+                # The calculator gives way to the line, which a reader finds as the page's main.
+                self.assertFalse(self.Caja("Form1").is_displayed())
+                self.assertEqual(self.Enfocado(), "lineaTitulo")
+                tramos = [dict(t) for t in LINEA_TRAMOS]
+                tramos[0]["extraccion"] = ConMarca("2,0", self.idioma)
+                self.TeclearLinea(LINEA_ORIGEN, tramos)
+                esperadas = [ConMarca(p, self.idioma) for p in LINEA_PRESIONES]
+                self.Esperar(lambda n: self.Presiones(3) == esperadas)
+                self.assertEqual(self.Salida("tramo1-r-caudal"), "5")
+                self.assertIn(esperadas[-1], self.Texto("lineaPresionFinal"))
+                self.assertIn(esperadas[-1], self.Texto("lineaPresionMasBaja"))
+                self.assertIn("l/s", self.Texto("lineaCapacidad"))
+                # The drawing above the totals, named by the lowest pressure and where it is.
+                dibujo = self.navegador.execute_script(
+                    "const s = document.querySelector('#lineaDibujo svg');"
+                    "return [s.getAttribute('role'), s.querySelector('title').textContent,"
+                    "        s.getBoundingClientRect().bottom <="
+                    "          document.getElementById('lineaPresionFinal').getBoundingClientRect().top,"
+                    "        s.getBoundingClientRect().width <= innerWidth]")
+                self.assertEqual(dibujo[0], "img")
+                self.assertIn(esperadas[-1], dibujo[1])
+                self.assertEqual(dibujo[2:], [True, True])
+                # Phone: each section a card (its row a grid, the headings hidden); desk: a table.
+                disposicion = self.navegador.execute_script(
+                    "return [getComputedStyle(document.querySelector('tr[data-tramo]')).display,"
+                    "        document.querySelector('#tablaTramos thead').getBoundingClientRect()"
+                    "            .height > 1]")
+                self.assertEqual(disposicion, ["grid", False] if movil else ["table-row", True])
+                self.assertEqual(self.navegador.execute_script(
+                    "return document.documentElement.scrollWidth <= innerWidth"), True)
+                pequenos = self.navegador.execute_script(
+                    "return [...document.querySelectorAll('#vistaLinea :is(input:not([type=checkbox]),"
+                    "  select, button, a)')].filter(e => e.getClientRects().length)"
+                    "  .map(e => [e.id || e.textContent, e.getBoundingClientRect()])"
+                    "  .filter(([, r]) => r.height < 44 || r.width < 44).map(([id]) => id)")
+                self.assertEqual(pequenos, [])
+                self.Captura(f"linea-{nombre}-{self.idioma}")
+
+    def test_tramo_que_falla_sin_dialogo(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS[:2])
+        self.Teclear({"tramo2-diametro": "0"})
+        self.Esperar(lambda n: not self.Caja("tramo2-fallo").find_element(
+            By.XPATH, "..").get_attribute("hidden"))
+        fallo = self.Texto("tramo2-fallo")
+        self.assertTrue(fallo.startswith("Tramo 2"), fallo)
+        self.assertEqual(self.Caja("tramo2-diametro").get_attribute("aria-invalid"), "true")
+        self.assertIn(fallo, self.Texto("lineaAvisos"))
+        # The first section keeps its figures; nothing interrupts the typing.
+        self.assertEqual(self.Presiones(1), [ConMarca("37,9", self.idioma)])
+        self.assertFalse(self.InformeAbierto())
+        self.assertEqual(self.navegador.execute_script(
+            "return [...document.querySelectorAll('dialog')].some(d => d.open)"), False)
+        # Removing the section that fails leaves the line whole again.
+        self.navegador.find_element(By.CSS_SELECTOR, "[aria-label='Quitar el tramo 2']").click()
+        self.Esperar(lambda n: not n.find_elements(By.ID, "tramo2-longitud"))
+        self.assertNotIn("Tramo 2", self.Texto("lineaAvisos"))
+
+    def test_limites_del_codigo_tecnico(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.Caja("lineaLimites").find_element(By.TAG_NAME, "summary").click()
+        Select(self.Caja("lineaCte")).select_by_value("fluxor-plastico")
+        # The code's figures fill the limits (150 kPa at the end, in m c.a.), which the line
+        # meets; the sentence says they are that code's.
+        self.Esperar(lambda n: self.Valor("lineaPMinFinal") != "")
+        self.assertEqual(self.Valor("lineaVMax"), "3.50")
+        self.assertEqual(self.Texto("lineaAvisos"), "Ningún límite incumplido.")
+        self.assertIn("CTE DB HS 4", self.Texto("lineaLimites"))
+        # A limit typed by hand is no longer the code's, and is said where it breaks.
+        self.Teclear({"lineaPMinFinal": "30"})
+        self.Esperar(lambda n: "final" in self.Texto("lineaAvisos"))
+        self.assertEqual(Select(self.Caja("lineaCte")).first_selected_option.text, "A mano")
+
+    def test_ayuda_escribe_en_el_tramo(self):
+        self.AbrirLinea()
+        self.Caja("ayuda-tramo1-km").click()
+        self.Esperar(lambda n: self.navegador.execute_script(
+            "return document.getElementById('dialogoAccesorios').open"))
+        self.Caja("cuenta0").send_keys(Keys.CONTROL, "a")
+        self.Caja("cuenta0").send_keys("2")
+        self.navegador.find_element(By.XPATH, "//dialog[@open]//button[.='Aceptar']").click()
+        self.Esperar(lambda n: self.Valor("tramo1-km") not in ("", "0"))
+        self.assertEqual(self.Enfocado(), "tramo1-km")
+
+
+class LineaEnIngles(Linea):
+    idioma = "en-US"
+
+
+class LineaArchivo(PruebaLinea):
+    """The line kept: a download opened again, a damaged file refused with the line kept, a
+    changed line asked for before the page is left, and a link that carries it."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.navegador.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": cls.servidor.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def setUp(self):
+        self.descargas = tempfile.mkdtemp(prefix="descargas-")
+        self.navegador.execute_cdp_cmd("Page.setDownloadBehavior",
+                                       {"behavior": "allow", "downloadPath": self.descargas})
+
+    def tearDown(self):
+        shutil.rmtree(self.descargas, ignore_errors=True)
+
+    def SaleConAviso(self):
+        return self.navegador.execute_script(
+            "const e = new Event('beforeunload', {cancelable: true});"
+            "dispatchEvent(e); return e.defaultPrevented")
+
+    def test_guardar_y_abrir(self):
+        self.AbrirLinea()
+        self.assertFalse(self.SaleConAviso())
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.assertTrue(self.SaleConAviso())
+        self.Caja("lineaGuardar").click()
+        ruta = os.path.join(self.descargas, "linea.json")
+        self.Esperar(lambda n: os.path.exists(ruta) and os.path.getsize(ruta) > 0)
+        self.assertFalse(self.SaleConAviso())
+        with open(ruta, encoding="utf-8") as f:
+            archivo = json.load(f)
+        self.assertEqual([t["longitud"] for t in archivo["tramos"]], ["500", "300", "200"])
+        # A fresh page opens it: the same line, the same pressures.
+        self.AbrirLinea()
+        self.Caja("lineaArchivo").send_keys(ruta)
+        self.Esperar(lambda n: self.Valor("tramo3-longitud") == "200")
+        self.assertEqual(self.Valor("tramo1-nombre"), "Aducción")
+        self.assertEqual(self.Presiones(3), [ConMarca(p, self.idioma) for p in LINEA_PRESIONES])
+        self.assertIn("linea.json", self.Texto("lineaNota"))
+        self.assertFalse(self.SaleConAviso())
+
+    def test_archivo_danado_rechazado(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS[:1])
+        malos = {
+            "cortado.json": '{"format": "io.github.perdidas_tramo.linea", "version": 1, "nom',
+            "ajeno.json": '{"type": "FeatureCollection", "features": []}',
+            "nuevo.json": '{"format": "io.github.perdidas_tramo.linea", "version": 99}',
+        }
+        for nombre, texto in malos.items():
+            with self.subTest(archivo=nombre):
+                ruta = os.path.join(self.descargas, nombre)
+                with open(ruta, "w", encoding="utf-8") as f:
+                    f.write(texto)
+                self.Caja("lineaArchivo").send_keys(ruta)
+                self.Esperar(lambda n: nombre in self.Texto("lineaNota"))
+                # The line on screen is kept as it was, and still changed.
+                self.assertEqual(self.Valor("tramo1-longitud"), "500")
+                self.assertEqual(self.Valor("lineaCota"), "100")
+                self.assertEqual(self.Presiones(1), [ConMarca("37,9", self.idioma)])
+                self.assertTrue(self.SaleConAviso())
+
+    def test_enlace(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.Caja("lineaEnlace").click()
+        self.Esperar(lambda n: "#linea=" in self.Texto("lineaNota"))
+        direccion = re.search(r"\S+#linea=\S+", self.Texto("lineaNota")).group(0)
+        self.assertLess(len(direccion), 2000)
+        # Opened in a fresh page, the link opens the line's view with the line.
+        self.navegador.get("about:blank")
+        self.navegador.get(direccion)
+        self.EsperarVista()
+        self.Esperar(lambda n: self.Presiones(3) == [ConMarca(p, self.idioma)
+                                                     for p in LINEA_PRESIONES])
+        self.assertEqual(self.Valor("tramo1-nombre"), "Aducción")
+        # A link cut short is refused, with the line view open and saying why.
+        self.navegador.get("about:blank")
+        self.navegador.get(direccion[:-8])
+        self.EsperarVista()
+        self.Esperar(lambda n: "enlace" in self.Texto("lineaNota").lower())
+        self.assertEqual(self.Valor("tramo1-longitud"), "")
+
+    def test_copiar(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.Caja("lineaCopiar").click()
+        self.Esperar(lambda n: "copiada" in self.Texto("lineaNota"))
+        portapapeles = {tipo: self.navegador.execute_async_script(
+            "const listo = arguments[arguments.length - 1];"
+            "navigator.clipboard.read()"
+            "  .then(items => items[0].getType(arguments[0])).then(b => b.text())"
+            "  .then(listo, e => listo('error: ' + e));", tipo)
+            for tipo in ("text/plain", "text/html")}
+        for presion in LINEA_PRESIONES:
+            self.assertIn(ConMarca(presion, self.idioma), portapapeles["text/plain"])
+        # The HTML pastes into a spreadsheet one row a section: the name typed, in its cell.
+        self.assertRegex(portapapeles["text/html"], r"<td>Aducción</td>")
+
+    def test_imprimir(self):
+        self.AbrirLinea()
+        self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS)
+        self.Esperar(lambda n: self.Presiones(3)[-1] != "")
+        # Chromium's own print, which writes the sheet anew first (beforeprint).
+        pdf = self.navegador.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})
+        os.makedirs(SALIDA, exist_ok=True)
+        ruta = os.path.join(SALIDA, f"linea-{self.idioma}.pdf")
+        with open(ruta, "wb") as f:
+            f.write(base64.b64decode(pdf["data"]))
+        info = Ejecutar("pdfinfo", ruta)
+        self.assertRegex(info, r"Pages:\s+1\n")
+        self.assertRegex(info, r"Page size:.*\(A4\)")
+        impreso = " ".join(Ejecutar("pdftotext", ruta, "-").split())
+        # The drawing's labels and the table: each point's pressure, the sections' names.
+        self.assertIn("Aducción", impreso)
+        for presion in LINEA_PRESIONES:
+            self.assertIn(ConMarca(presion, self.idioma), impreso)
+        # The sheet only: no button, no box of the view.
+        for boton in ("Guardar", "Añadir tramo", "Volver al tramo", "DATOS DEL TRAMO"):
+            self.assertNotIn(boton, impreso)
+        Ejecutar("pdftoppm", "-png", "-r", "60", "-singlefile", ruta, ruta[:-4])
+
+    def test_volver_al_tramo(self):
+        self.AbrirLinea()
+        self.Teclear({"tramo1-longitud": "12"})
+        self.Caja("lineaVolver").click()
+        self.Esperar(lambda n: self.Caja("Form1").is_displayed())
+        self.assertFalse(self.Caja("vistaLinea").is_displayed())
+        # The calculator works as before, and the line is still there when opened again.
+        self.Teclear(EJEMPLO)
+        self.Caja("cmdCalcular").click()
+        self.assertEqual(self.EsperarResultados(), EsperadosBajo(self.idioma))
+        self.Caja("enlaceLinea").click()
+        self.EsperarVista()
+        self.assertEqual(self.Valor("tramo1-longitud"), "12")
+
+
+class LineaAccesible(PruebaLinea, Accesibilidad):
+    """axe-core over the line's view, with a section that fails, on the phone and on the desk."""
+
+    def test_sin_violaciones(self):
+        for nombre, ancho, alto, movil in Linea.PANTALLAS:
+            with self.subTest(pantalla=nombre):
+                Pantalla(self.navegador, ancho, alto, movil)
+                self.AbrirLinea()
+                self.TeclearLinea(LINEA_ORIGEN, LINEA_TRAMOS[:2])
+                self.Teclear({"tramo2-diametro": "0"})
+                self.Esperar(lambda n: self.Texto("tramo2-fallo") != "")
+                self.Caja("lineaLimites").find_element(By.TAG_NAME, "summary").click()
+                self.assertEqual(self.Violaciones(), [])
+        Pantalla(self.navegador, 1280, 800, False)
+
+
+class LineaPrimeraVisita(unittest.TestCase):
+    """The calculator's first visit loads nothing of the line, and no more than before it; the
+    line opens from the disk too."""
+
+    def test_primera_visita(self):
+        servidor = Servidor(SITIO)
+        navegador = Navegador("es-ES")
+        try:
+            navegador.get(servidor.url + "index.html")
+            WebDriverWait(navegador, 10, poll_frequency=0.05).until(lambda n: n.execute_script(
+                "return document.getElementById('txtLong').hasAttribute('aria-describedby')"))
+            cargados = navegador.execute_script(
+                "return performance.getEntriesByType('navigation')"
+                "  .concat(performance.getEntriesByType('resource'))"
+                "  .map(e => [e.name.split('/').pop(), e.encodedBodySize])")
+        finally:
+            navegador.quit()
+            servidor.parar()
+        nombres = [nombre for nombre, _ in cargados]
+        for archivo in ("linea.js", "linea.css", "nucleo_linea.js"):
+            self.assertNotIn(archivo, nombres)
+        total = sum(bytes for _, bytes in cargados)
+        print(f"\nfirst visit: {total} bytes in {len(cargados)} files ({sorted(nombres)})",
+              file=sys.stderr)
+        self.assertLessEqual(total, PRIMERA_VISITA_ANTES)
+
+    def test_desde_el_disco(self):
+        navegador = Navegador("es-ES")
+        try:
+            navegador.get("file://" + os.path.join(SITIO, "index.html") + "#linea")
+            WebDriverWait(navegador, 10, poll_frequency=0.05).until(lambda n: n.execute_script(
+                "const v = document.getElementById('vistaLinea');"
+                "return v && !v.hidden && document.getElementById('lineaPresionFinal').textContent"))
+            errores = [e["message"] for e in navegador.get_log("browser")
+                       if e["level"] == "SEVERE"]
+        finally:
+            navegador.quit()
+        self.assertEqual(errores, [])
 
 
 class Resultado(unittest.TextTestResult):

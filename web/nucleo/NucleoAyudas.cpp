@@ -90,7 +90,8 @@ std::string Accesorios(std::string_view marca) {
 
 // The pipes row by row, as the window's dialog lists them: the page picks the material, the
 // diameter and the class, and shows the texts of the row chosen. The class is shown as the
-// window shows it: in MPa, with the standard's own name beside it ("1 (PN 10)", "4 (C40)").
+// window shows it: in MPa, with the standard's own name beside it ("1 (PN 10)", "4 (C40)"), or
+// the series' name alone where a material has no pressure class; a size in inches by them.
 std::string Tubos(std::string_view marca) {
   std::string json = Cabecera(Ayuda::TuboComercial) + "\"materiales\":[";
   for (const MaterialTubo& m : MaterialesTubo()) {
@@ -104,12 +105,15 @@ std::string Tubos(std::string_view marca) {
     if (json.back() == '}')
       json += ',';
     const std::string interior = ConMarca(TextoDiametroInterior(t), marca);
-    const std::string clase = ConMarca(TextoPresionMPa(t.ClaseCentesimasMPa), marca) + " (" +
-                              ConMarca(TextoClase(t), marca) + ')';
+    const std::string nombre = ConMarca(TextoClase(t), marca);
+    const std::string clase =
+        t.ClaseCentesimasMPa == 0
+            ? nombre
+            : ConMarca(TextoPresionMPa(t.ClaseCentesimasMPa), marca) + " (" + nombre + ')';
     const std::string pared = ConMarca(TextoDecimas(t.EspesorDecimas), marca);
     json +=
-        '{' + Campo("material", t.Material) + ',' + Campo("dn", TextoEntero(t.DiametroNominal)) +
-        ',' + Campo("clase", clase) + ',' + Campo("exterior", TextoEntero(t.DiametroExterior)) +
+        '{' + Campo("material", t.Material) + ',' + Campo("dn", TextoMedida(t)) + ',' +
+        Campo("clase", clase) + ',' + Campo("exterior", ConMarca(TextoDiametroExterior(t), marca)) +
         ',' + Campo("pared", pared) + ',' + DeTabla(CitaTubo(t, marca)) + ',' +
         Campo("revestimiento", ConMarca(TextoDecimas(t.RevestimientoDecimas), marca)) + ',' +
         Campo("interior", interior) + ',' + Campo("hablado", DichoDiametroInterior(interior)) + '}';

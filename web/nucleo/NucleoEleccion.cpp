@@ -80,10 +80,11 @@ const char* nucleo_eleccion_materiales() {
 }
 
 // Every size of `material` in the class `centesimas` on the texts put before, under the decimal
-// mark: {"filas":[{"dn","espesor","interior","veloc","perdFricc","perdMenores","perdTotal",
-// "celdasConFallo","calculada","cumple","textoCumple","hablado","deTabla":{"entrada","fuente"}}],
-// "menor":index|null,"resumen","resumenHablado"}. celdasConFallo: how many of the four results,
-// the last ones, say the failure's kind; deTabla: what the record names a row's bore by in the box.
+// mark: {"filas":[{"dn","nominal","espesor","interior","veloc","perdFricc","perdMenores",
+// "perdTotal","celdasConFallo","calculada","cumple","textoCumple","hablado","deTabla":{"entrada",
+// "fuente"}}],"menor":index|null,"resumen","resumenHablado"}. nominal: the DN cell's text ("110",
+// "¾\" (DN 20)"); celdasConFallo: how many of the four results, the last ones, say the failure's
+// kind; deTabla: what the record names a row's bore by in the box.
 const char* nucleo_eleccion_elegir(const char* material, int centesimas, const char* marca) {
   using namespace tramo;
   const Eleccion e = ElegirTubo(seccion, material, centesimas, limites, marca);
@@ -91,17 +92,17 @@ const char* nucleo_eleccion_elegir(const char* material, int centesimas, const c
   for (std::size_t i = 0; i < e.Filas.size(); ++i) {
     const FilaEleccion& f = e.Filas[i];
     respuesta += i > 0 ? "," : "";
-    respuesta += "{\"dn\":" + std::to_string(f.DiametroNominal) +
-                 ",\"espesor\":" + Json(f.Espesor) + ",\"interior\":" + Json(f.Interior) +
-                 ",\"veloc\":" + Json(f.Veloc) + ",\"perdFricc\":" + Json(f.PerdFricc) +
-                 ",\"perdMenores\":" + Json(f.PerdMenores) + ",\"perdTotal\":" + Json(f.PerdTotal) +
-                 ",\"celdasConFallo\":" + std::to_string(f.CeldasConFallo) +
-                 ",\"calculada\":" + (f.Calculada ? "true" : "false") +
-                 ",\"cumple\":" + (f.Cumple ? "true" : "false") +
-                 ",\"textoCumple\":" + Json(TextoCumple(f)) +
-                 ",\"hablado\":" + Json(FilaHablada(f)) +
-                 ",\"deTabla\":{\"entrada\":" + Json(f.DeTabla.Entrada) +
-                 ",\"fuente\":" + Json(f.DeTabla.Fuente) + "}}";
+    respuesta +=
+        "{\"dn\":" + std::to_string(f.DiametroNominal) + ",\"nominal\":" + Json(f.Nominal) +
+        ",\"espesor\":" + Json(f.Espesor) + ",\"interior\":" + Json(f.Interior) +
+        ",\"veloc\":" + Json(f.Veloc) + ",\"perdFricc\":" + Json(f.PerdFricc) +
+        ",\"perdMenores\":" + Json(f.PerdMenores) + ",\"perdTotal\":" + Json(f.PerdTotal) +
+        ",\"celdasConFallo\":" + std::to_string(f.CeldasConFallo) +
+        ",\"calculada\":" + (f.Calculada ? "true" : "false") +
+        ",\"cumple\":" + (f.Cumple ? "true" : "false") +
+        ",\"textoCumple\":" + Json(TextoCumple(f)) + ",\"hablado\":" + Json(FilaHablada(f)) +
+        ",\"deTabla\":{\"entrada\":" + Json(f.DeTabla.Entrada) +
+        ",\"fuente\":" + Json(f.DeTabla.Fuente) + "}}";
   }
   respuesta += "],\"menor\":" + (e.Menor ? std::to_string(*e.Menor) : std::string("null")) +
                ",\"resumen\":" + Json(e.Resumen) + ",\"resumenHablado\":" + Json(e.ResumenHablado) +

@@ -8,15 +8,18 @@ const ejemplo = ["1,007E-06", "1,5E-06", "2", "10", "1", "25"];
 // The example with one box changed (Array.prototype.with is not in Debian 12's Node 18).
 const conDato = (caja, texto) => ejemplo.map((t, i) => (i === caja ? texto : t));
 const conPuntos = ejemplo.map((texto) => texto.replace(",", "."));
-// The window's report: the kind, the step where it arose, and the boxes that step reads.
-const fallo = (tipo, mensaje, hablado) => ({
+// The window's report: what to do first, then the kind, the step where it arose, and the
+// boxes that step reads.
+const fallo = (tipo, [primero, primeroHablado], mensaje, hablado) => ({
   tipo,
   titulo: "Error de cálculo",
-  mensaje: `No se pudo calcular el tramo: ${mensaje}`,
-  hablado: `No se pudo calcular el tramo: ${hablado}`,
+  mensaje: `${primero}No se pudo calcular el tramo: ${mensaje}`,
+  hablado: `${primeroHablado}No se pudo calcular el tramo: ${hablado}`,
 });
 const sinDiametro = fallo(
   "División por cero",
+  ["El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. ",
+   "El diámetro es 0 milímetros: escriba el diámetro interior, mayor que 0. "],
   "División por cero al calcular la velocidad. Revise el caudal (1 l/s) y el diámetro (0 mm)",
   "División por cero al calcular la velocidad. Revise el caudal (1 litros por segundo) y el " +
     "diámetro (0 milímetros)");
@@ -27,8 +30,8 @@ const habladosFriccion = (nu, q) =>
   `Revise la viscosidad cinemática (${nu} metros cuadrados por segundo), el coeficiente de ` +
   `rugosidad (1,5E-06 metros), la longitud (10 metros), el caudal (${q} litros por segundo) y ` +
   "el diámetro (25 milímetros)";
-const enFriccion = (tipo, nu, q) =>
-  fallo(tipo, `${tipo} al calcular la pérdida por fricción. ${datosFriccion(nu, q)}`,
+const enFriccion = (tipo, primero, nu, q) =>
+  fallo(tipo, primero, `${tipo} al calcular la pérdida por fricción. ${datosFriccion(nu, q)}`,
         `${tipo} al calcular la pérdida por fricción. ${habladosFriccion(nu, q)}`);
 
 // The keys name the quantities in files and links and on the page: renaming one loses them.
@@ -48,9 +51,17 @@ test("calcular: the window's texts, or its report and the results reached", asyn
     [conPuntos, ".", ["2.04", "4.91", "1.78", "0.42", "2.2"], null],
     [conDato(5, ""), ",", ["", "", "", "", ""], sinDiametro],
     [conDato(4, "0"), ",", ["0", "4,91", "", "", ""],
-     enFriccion("División por cero", "1,007E-06", "0")],
+     enFriccion("División por cero",
+                ["El caudal es 0 l/s: escriba un caudal positivo. ",
+                 "El caudal es 0 litros por segundo: escriba un caudal positivo. "],
+                "1,007E-06", "0")],
     [conDato(0, "-1"), ",", ["2,04", "4,91", "", "", ""],
-     enFriccion("Logaritmo de un número no positivo", "-1", "1")],
+     enFriccion("Logaritmo de un número no positivo",
+                ["La viscosidad cinemática es negativa (-1 m²/s): escriba la viscosidad del " +
+                 "líquido, mayor que 0. ",
+                 "La viscosidad cinemática es negativa (-1 metros cuadrados por segundo): " +
+                 "escriba la viscosidad del líquido, mayor que 0. "],
+                "-1", "1")],
   ];
   for (const [datos, marca, resultados, esperado] of casos) {
     const r = nucleo.calcular(datos, marca);
@@ -83,6 +94,8 @@ test("aviso: what a box not read whole says, in UTF-8 both ways", async () => {
     ["25 mm", ",", "Se lee 25; se ignora «mm»"],
     ["2,5 m³", ",", "Se lee 2,5; se ignora «m³»"],
     ["", ",", ""],
+    ["1.000", ",", "Se lee 1: el punto es la marca decimal; para 1000, escríbalo sin el punto"],
+    ["1.000", ".", ""],
   ]) {
     assert.equal(nucleo.aviso(texto, marca), aviso, `${texto} ${marca}`);
   }
@@ -126,8 +139,9 @@ test("ayudas: the window's tables and texts, every figure with the mark asked", 
                         "rugosidad recomendada para conductos comerciales (tubos nuevos salvo " +
                         "donde se indica)"}});
     assert.deepEqual([...new Set(a.Rugosidad.valores.map((v) => v.grupo))],
-                     ["White, tabla 6.1: tubos nuevos", "HR Wallingford: en servicio, con juntas",
-                      "Binder: cobre nuevo"]);
+                     ["White, tabla 6.1: tubos nuevos",
+                      "HR Wallingford: tubos nuevos y limpios, con juntas",
+                      "HR Wallingford 1990: fibrocemento y PRFV", "Binder: cobre nuevo"]);
     assert.equal(a.ViscosidadAgua.valores.length, 19);
     assert.deepEqual(a.SumarAccesorios.accesorios[5], {
       nombre: "Codo de 90°, normal, con bridas", k: m("0#3"),
@@ -142,6 +156,12 @@ test("ayudas: the window's tables and texts, every figure with the mark asked", 
                                         fuente: a.TuboComercial.materiales[0].norma},
                               revestimiento: "0", interior: m("101#1"),
                               hablado: m("Diámetro interior medio 101#1 milímetros")});
+    // A size the trade names in inches is listed by them; a material with no pressure class,
+    // by its series; an OD with decimals, with the mark.
+    const acero1 = a.TuboComercial.tubos.find(
+        (t) => t.material === "Acero galvanizado" && t.dn === '1" (DN 25)');
+    assert.deepEqual([acero1.clase, acero1.exterior, acero1.interior],
+                     ["serie media", m("33#7"), m("27#4")]);
     assert.equal(a.TuboComercial.eleccion.entrada, "Elegir tubería…");
     // The source's quotes and the like survive the trip: every text parses back whole.
     assert.match(a.TuboComercial.materiales[0].norma, /^UNE-EN ISO 1452-2/);

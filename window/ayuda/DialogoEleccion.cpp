@@ -72,6 +72,7 @@ const std::vector<ColumnaTabla>& Columnas() {
   return columnas;
 }
 
+constexpr int ColumnaDN = 0;
 constexpr int ColumnaCumple = 7;  // the results V, hf, hm and HT are the four before it
 
 QLineEdit* CajaLimite(const char* nombre, const QString& hablado) {
@@ -218,12 +219,14 @@ void DialogoEleccion::Actualizar() {
       const ColumnaTabla& columna = Columnas()[std::size_t(c)];
       QString texto = columna.texto        ? Texto(fila.*columna.texto)
                       : c == ColumnaCumple ? Texto(TextoCumple(fila))
-                                           : QString::number(fila.DiametroNominal);
-      // Heard with what it is; a failure's kind has no unit.
+                                           : Texto(fila.Nominal);
+      // Heard with what it is; a failure's kind has no unit; a size, as a sentence names it.
       const bool conUnidad = !texto.isEmpty() && (texto[0].isDigit() || texto[0] == '-');
       auto* celda = new QTableWidgetItem;
       celda->setData(Qt::AccessibleTextRole,
-                     columna.antes + texto + (conUnidad ? columna.despues : QString()));
+                     c == ColumnaDN
+                         ? Texto(fila.Medida)
+                         : columna.antes + texto + (conUnidad ? columna.despues : QString()));
       // The kind is written once, across the cells it fills; each is still heard with it.
       const bool cubierta = c > primeraConFallo && c < ColumnaCumple;
       celda->setText(cubierta ? QString() : texto);

@@ -106,7 +106,7 @@ void DialogoTubo::LlenarDiametros() {
   diametro_->clear();
   for (const TuboComercial* tubo : Filas(false)) {
     if (diametro_->findData(tubo->DiametroNominal) < 0)
-      diametro_->addItem(QString::number(tubo->DiametroNominal), tubo->DiametroNominal);
+      diametro_->addItem(Texto(TextoMedida(*tubo)), tubo->DiametroNominal);
   }
   LlenarClases();
 }
@@ -116,9 +116,13 @@ void DialogoTubo::LlenarClases() {
   const QVariant antes = clase_->currentData();
   clase_->clear();
   for (const TuboComercial* tubo : Filas(true)) {
-    // "1 (PN 10)": the MPa first, so that typing the class's figure finds it.
-    clase_->addItem(ConMarcaDecimal(TextoPresionMPa(tubo->ClaseCentesimasMPa), this) + " (" +
-                        ConMarcaDecimal(TextoClase(*tubo), this) + ")",
+    // "1 (PN 10)": the MPa first, so that typing the class's figure finds it; a material with
+    // no pressure class, its series' name alone.
+    const QString nombre = ConMarcaDecimal(TextoClase(*tubo), this);
+    clase_->addItem(tubo->ClaseCentesimasMPa == 0
+                        ? nombre
+                        : ConMarcaDecimal(TextoPresionMPa(tubo->ClaseCentesimasMPa), this) + " (" +
+                              nombre + ")",
                     tubo->ClaseCentesimasMPa);
   }
   // The class chosen stays where the new diameter has it.
@@ -130,7 +134,7 @@ void DialogoTubo::LlenarClases() {
 void DialogoTubo::MostrarInterior() {
   for (const TuboComercial* tubo : Filas(true)) {
     if (tubo->ClaseCentesimasMPa == clase_->currentData().toInt()) {
-      exterior_->setText(QString::number(tubo->DiametroExterior));
+      exterior_->setText(ConMarcaDecimal(TextoDiametroExterior(*tubo), this));
       pared_->setText(ConMarcaDecimal(TextoDecimas(tubo->EspesorDecimas), this));
       revestimiento_->setText(ConMarcaDecimal(TextoDecimas(tubo->RevestimientoDecimas), this));
       formulario_->setRowVisible(revestimiento_, tubo->RevestimientoDecimas > 0);

@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
+#include <QTextDocument>
+#include <QUrl>
 
+#include "orden/AyudaPorPuerta.h"
 #include "window/LugarVentana.h"
 
 namespace tramo {
@@ -16,9 +19,13 @@ VentanaAyuda::VentanaAyuda(QWidget* principal) : QTextEdit(principal) {
   setWindowModality(Qt::NonModal);
   setObjectName("VentanaAyuda");
   setAccessibleName("Ayuda");
+  // The help is the page's too: what is written for the page alone stays out of the window, and
+  // the page's style sheet, which it names, is looked for among the program's resources, where
+  // it is not, and never in whatever folder the program runs from.
+  document()->setBaseUrl(QUrl("qrc:/ayuda/"));
   QFile texto(":/ayuda/ayuda.html");
   if (texto.open(QIODevice::ReadOnly))
-    setHtml(QString::fromUtf8(texto.readAll()));
+    setHtml(QString::fromStdString(AyudaDeLaVentana(texto.readAll().toStdString())));
   setWindowTitle(documentTitle());
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
