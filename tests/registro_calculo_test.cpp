@@ -172,5 +172,19 @@ TEST(TextoVisible, ControlesComoDibujosYBytesNoValidos) {
     EXPECT_EQ(TextoVisible(texto), visible) << texto;
 }
 
+// The JSON strings the page's core and its form are written with: what JSON requires escaped,
+// and nothing else, so that a table's word or a caption reaches the page as it reads here.
+TEST(TextoJson, EscapaLoQueJsonPideYNadaMas) {
+  const std::tuple<std::string, std::string> casos[] = {
+      {"", "\"\""},
+      {"Diámetro ¾\" (DN 20) ✓", "\"Diámetro ¾\\\" (DN 20) ✓\""},
+      {"C:\\tubos/PE 100", "\"C:\\\\tubos/PE 100\""},  // the slash needs no escape
+      {std::string("a\0b\tc\nd\x1f\x7f", 9), "\"a\\u0000b\\u0009c\\u000ad\\u001f\x7f\""},
+      {"<b>&amp;</b>", "\"<b>&amp;</b>\""},  // HTML is the page's to escape where it shows it
+  };
+  for (const auto& [texto, json] : casos)
+    EXPECT_EQ(TextoJson(texto), json) << texto;
+}
+
 }  // namespace
 }  // namespace tramo

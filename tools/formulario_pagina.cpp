@@ -25,16 +25,6 @@ namespace {
 constexpr std::string_view kDesde = "<!-- The form, written by tools/formulario_pagina.cpp";
 constexpr std::string_view kHasta = "<!-- End of the written form. -->";
 
-std::string Json(std::string_view texto) {
-  std::string escrito = "\"";
-  for (const char c : texto) {
-    if (c == '"' || c == '\\')
-      escrito += '\\';
-    escrito += c;
-  }
-  return escrito + "\"";
-}
-
 // "Label2(4)" is not a valid id in a CSS selector: "Label2_4".
 std::string IdDe(std::string_view nombre) {
   std::string id;
@@ -162,23 +152,25 @@ std::string Filas() {
   const std::vector<const DescripcionCaja*> cajas = EnOrdenDelTab();
   for (std::size_t i = 0; i < cajas.size(); ++i) {
     const DescripcionCaja& c = *cajas[i];
-    s << "    {\"Nombre\": " << Json(c.Nombre) << ", \"IdRotulo\": " << Json(IdDe(c.NombreRotulo))
-      << ", \"Rotulo\": " << Json(c.Rotulo) << ", \"Texto\": " << Json(c.Texto)
-      << ", \"Hablado\": " << Json(c.Que().Hablado) << ", \"Magnitud\": " << Json(c.Que().Nombre)
-      << ", \"Tab\": " << c.Tab
-      << ", \"Columna\": " << Json(c.ColumnaCaja == Columna::Datos ? "Datos" : "Resultados")
+    s << "    {\"Nombre\": " << TextoJson(c.Nombre)
+      << ", \"IdRotulo\": " << TextoJson(IdDe(c.NombreRotulo))
+      << ", \"Rotulo\": " << TextoJson(c.Rotulo) << ", \"Texto\": " << TextoJson(c.Texto)
+      << ", \"Hablado\": " << TextoJson(c.Que().Hablado)
+      << ", \"Magnitud\": " << TextoJson(c.Que().Nombre) << ", \"Tab\": " << c.Tab
+      << ", \"Columna\": " << TextoJson(c.ColumnaCaja == Columna::Datos ? "Datos" : "Resultados")
       << ", \"Dato\": " << (EsDato(c) ? "true" : "false")
       << ", \"Resultado\": " << (c.Papel() == PapelCalcular::Resultado ? "true" : "false")
       << ", \"OrdenEnCalcular\": " << OrdenEnCalcular(c)
-      << ", \"Ayuda\": " << Json(NombreAyuda(c.Que().AyudaMagnitud)) << ", \"Teclado\": "
-      << Json(c.Que().TecladoMagnitud == Teclado::Decimal ? "Decimal" : "Texto") << "}"
+      << ", \"Ayuda\": " << TextoJson(NombreAyuda(c.Que().AyudaMagnitud)) << ", \"Teclado\": "
+      << TextoJson(c.Que().TecladoMagnitud == Teclado::Decimal ? "Decimal" : "Texto") << "}"
       << (i + 1 < cajas.size() ? "," : "") << "\n";
   }
   s << "  ],\n  \"columnas\": [\n";
   for (std::size_t i = 0; i < std::size(DescripcionColumnas); ++i) {
     const DescripcionColumna& c = DescripcionColumnas[i];
-    s << "    {\"Marco\": " << Json(c.Marco) << ", \"NombreTitulo\": " << Json(c.NombreTitulo)
-      << ", \"Titulo\": " << Json(c.Titulo) << ", \"Hablado\": " << Json(c.Hablado) << "}"
+    s << "    {\"Marco\": " << TextoJson(c.Marco)
+      << ", \"NombreTitulo\": " << TextoJson(c.NombreTitulo)
+      << ", \"Titulo\": " << TextoJson(c.Titulo) << ", \"Hablado\": " << TextoJson(c.Hablado) << "}"
       << (i + 1 < std::size(DescripcionColumnas) ? "," : "") << "\n";
   }
   s << "  ]\n}\n";

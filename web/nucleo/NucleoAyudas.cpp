@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "magnitudes/Magnitudes.h"
+#include "orden/TextoSeguro.h"
 #include "tablas/Accesorios.h"
 #include "tablas/Centesimas.h"
 #include "tablas/CitasAyudas.h"
@@ -23,27 +24,16 @@
 namespace tramo {
 namespace {
 
-// A JSON string: the tables' texts hold no control character, only quotes to escape.
-std::string Json(std::string_view texto) {
-  std::string json = "\"";
-  for (const char c : texto) {
-    if (c == '"' || c == '\\')
-      json += '\\';
-    json += c;
-  }
-  return json + '"';
-}
-
 // `"nombre":"texto"`.
 std::string Campo(std::string_view nombre, std::string_view texto) {
-  return Json(nombre) + ':' + Json(texto);
+  return TextoJson(nombre) + ':' + TextoJson(texto);
 }
 
 // The start of one help's object: its key and the words of its entry, button and title.
 std::string Cabecera(Ayuda ayuda) {
   const TextosAyuda& t = TextosDe(ayuda);
-  return Json(t.Nombre) + ":{" + Campo("entrada", t.Entrada) + ',' + Campo("boton", t.Boton) + ',' +
-         Campo("titulo", t.Titulo) + ',';
+  return TextoJson(t.Nombre) + ":{" + Campo("entrada", t.Entrada) + ',' + Campo("boton", t.Boton) +
+         ',' + Campo("titulo", t.Titulo) + ',';
 }
 
 // What the record names a value by: its table's entry and source.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "orden/EleccionTubo.h"
+#include "orden/TextoSeguro.h"
 #include "tablas/TubosComerciales.h"
 
 // "Elegir tubería…" for the web page: the materials and classes of the pipe table, and every
@@ -18,24 +19,8 @@ TextosTramo seccion;
 LimitesEleccion limites;
 std::string respuesta;
 
-// `texto` as a JSON string, quotes included.
-std::string Json(std::string_view texto) {
-  std::string json = "\"";
-  for (const char c : texto) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr char hex[] = "0123456789abcdef";
-      json += "\\u00";
-      json += hex[(c >> 4) & 0xf];
-      json += hex[c & 0xf];
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
+// `texto` as a JSON string, quotes included: the page's one writer of them.
+constexpr auto& Json = TextoJson;
 
 }  // namespace
 }  // namespace tramo
