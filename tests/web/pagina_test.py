@@ -2071,8 +2071,11 @@ LINEA_PRESIONES = ["37,9", "35,91", "24,53"]
 # scripts, core, manifest and icon, as make web wrote them on 2026-12-13): 156,909 bytes before
 # the line was added (the line itself takes 481 off it), then 162,011 once the building's pipes
 # came into the core's tables and the page gained its mark for results of other data and its
-# menus placed at every zoom. It must not grow without this figure being raised with a reason.
-PRIMERA_VISITA_ANTES = 162011
+# menus placed at every zoom, then 163,240 once the quantities became one table in the core
+# (their keys, which the page's boxes carry in data-magnitud and the API hands out) in place of
+# the six and five places counted by hand: 180 bytes of the page's files, 1,049 of nucleo.js. It
+# must not grow without this figure being raised with a reason.
+PRIMERA_VISITA_ANTES = 163240
 
 
 def ConMarca(texto, idioma):
