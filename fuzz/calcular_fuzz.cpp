@@ -27,8 +27,8 @@
 namespace {
 
 constexpr char Separador = '|';
-constexpr std::size_t Datos = 6;
-constexpr std::size_t Resultados = 5;
+constexpr std::size_t Datos = tramo::DatosCalcular.size();
+constexpr std::size_t Resultados = tramo::ResultadosCalcular.size();
 
 [[noreturn]] void Hallazgo(const std::array<std::string, Datos>& datos, std::string_view marca,
                            const std::string& que) {
@@ -108,7 +108,7 @@ std::optional<std::string> FaltaEnTexto(std::string_view t, std::string_view mar
 }
 
 void Calcular(const std::array<std::string, Datos>& datos, std::string_view marca) {
-  const tramo::TextosTramo textos{datos[0], datos[1], datos[2], datos[3], datos[4], datos[5]};
+  const tramo::TextosTramo textos{datos};
   tramo::CalculoTramo calculo;
   try {
     calculo = tramo::CalcularTramo(textos, marca);
@@ -134,12 +134,9 @@ void Calcular(const std::array<std::string, Datos>& datos, std::string_view marc
   }
 
   // Shown results come first, in window order; after a failure the rest are empty.
-  const tramo::ResultadosMostrados& m = calculo.Mostrados;
-  const std::array<const std::string*, Resultados> mostrados{&m.Veloc, &m.AreaTubo, &m.PerdFricc,
-                                                             &m.PerdMenores, &m.PerdTotal};
   bool vacia = false;
   for (std::size_t i = 0; i < Resultados; ++i) {
-    const std::string& texto = *mostrados[i];
+    const std::string& texto = calculo.Mostrados.Valores[i];
     const std::string caja = "result box " + std::to_string(i + 1);
     if (texto.empty()) {
       if (!fallo)
@@ -161,9 +158,8 @@ void Calcular(const std::array<std::string, Datos>& datos, std::string_view marc
 void Registrar(const std::array<std::string, Datos>& datos, std::string_view marca) {
   tramo::DatosRegistro registro;
   registro.Titulo = datos[0];  // a title, too, may hold anything
-  for (std::size_t i = 0; i < Datos; ++i)
-    registro.Textos[i] = datos[i];
-  registro.DeTabla[5] = tramo::ValorDeTabla{datos[1], datos[2]};
+  registro.Textos.Valores = datos;
+  registro.DeTabla[tramo::Magnitud::DiamComerc] = tramo::ValorDeTabla{datos[1], datos[2]};
   registro.MarcaDecimal = std::string(marca);
   const tramo::RegistroCalculo hecho = tramo::RedactarRegistro(registro);
 

@@ -86,7 +86,7 @@ TextosTramo TextosDelTramo(const LineaLeida& linea, std::size_t i, const CaudalF
                            std::string& caudal) {
   caudal = CaudalDelTramo(linea, i, final);
   TextosTramo textos = linea.Tramos[i].Textos;
-  textos.Caudal = caudal;
+  textos[Magnitud::Caudal] = caudal;
   return textos;
 }
 
@@ -115,7 +115,7 @@ CalculoLinea CalcularLineaLeida(const LineaLeida& linea, const CaudalFinal& fina
     tramo.Nombre = leido.Nombre;
     tramo.Textos = TextosDelTramo(linea, i, final, tramo.CaudalTexto);
     tramo.Calculo = CalcularTramo(tramo.Textos, marca);
-    tramo.CaudalMostrado = Cifra(tramo.Calculo.Leidas.Caudal, marca);
+    tramo.CaudalMostrado = Cifra(tramo.Calculo.Leidas[Magnitud::Caudal], marca);
     if (tramo.Calculo.Fallo.has_value())
       tramo.Fallo = DescribirFalloTramo(tramo.Nombre, tramo.Textos, *tramo.Calculo.Fallo, marca);
 
@@ -219,7 +219,7 @@ std::optional<AvisoLinea> PrimerLimiteQueEndurece(const LineaLeida& linea,
     // texts that do not change with the flow were read once.
     const TextosTramo textos = TextosDelTramo(linea, i, final, caudal);
     LecturasTramo leidas = linea.Tramos[i].Leidas;
-    leidas.Caudal = LeerNumero(caudal, linea.Marca);
+    leidas[Magnitud::Caudal] = LeerNumero(caudal, linea.Marca);
     const DatosTramo datos = ConvertirTramo(leidas);
     ResultadosTramo r;
     try {

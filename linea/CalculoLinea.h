@@ -24,21 +24,6 @@ struct Frase {
   std::string Hablado;  // "… 8,5 metros de columna de agua, …"
 };
 
-// The boxes of a line, as a report names them.
-enum class CajaLinea {
-  ViscCinem,      // the water's, once for the line
-  CaudalFinal,    // what leaves the line at its end
-  FuenteCota,     // the source's level, or the height where its pressure is known
-  FuentePresion,  // that pressure
-  Long,           // a section's
-  DiamComerc,
-  CoefRugos,
-  PerdMenores,
-  Clase,
-  CotaFinal,
-  Extraccion,  // the flow drawn off at a section's end point
-};
-
 // A section that CALCULAR could not compute: the fault as the window reports it, and the
 // boxes of the line that the failed step reads (a section's flow is the end flow and the
 // draw-offs at its end point and after it, so those boxes stand for it).

@@ -1,7 +1,6 @@
 #include "linea/FrasesLinea.h"
 
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "orden/AvisoLectura.h"
@@ -169,25 +168,20 @@ FalloTramoLinea DescribirFalloTramo(std::string_view tramo, const TextosTramo& t
   descrito.Informe = {lugar + informe.Mensaje, lugar + informe.MensajeHablado};
 
   // A text not read whole is most often the fault itself: a letter in a length reads as 0.
-  const struct {
-    CajaLinea caja;
-    const char* nombre;
-    const std::string& texto;
-  } tipeadas[] = {
-      {CajaLinea::ViscCinem, "la viscosidad cinemática", textos.ViscCinem},
-      {CajaLinea::CoefRugos, "el coeficiente de rugosidad", textos.CoefRugos},
-      {CajaLinea::PerdMenores, "el coeficiente de pérdidas menores", textos.PerdMenores},
-      {CajaLinea::Long, "la longitud", textos.Long},
-      {CajaLinea::DiamComerc, "el diámetro", textos.DiamComerc},
-  };
-  for (const auto& caja : tipeadas) {
+  for (const Magnitud dato : DatosCalcular) {
+    // The water is the line's box; the flow is no box's, but the draw-offs summed.
+    const CampoTramo* campo = CampoDe(dato);
+    if (campo == nullptr && dato != Magnitud::ViscCinem)
+      continue;
+    const CajaLinea caja = campo != nullptr ? campo->Caja : CajaLinea::ViscCinem;
     bool leeLaCaja = false;
     for (CajaLinea leida : descrito.Cajas)
-      leeLaCaja = leeLaCaja || leida == caja.caja;
-    const std::string aviso = AvisoLectura(caja.texto, marcaDecimal);
+      leeLaCaja = leeLaCaja || leida == caja;
+    const std::string aviso = AvisoLectura(textos[dato], marcaDecimal);
     if (!leeLaCaja || aviso.empty())
       continue;
-    const std::string nota = ". En " + std::string(caja.nombre) + ", s" + aviso.substr(1);
+    const std::string nota =
+        ". En " + std::string(DescripcionDe(dato).Sustantivo) + ", s" + aviso.substr(1);
     descrito.Informe.Texto += nota;
     descrito.Informe.Hablado += nota;
   }

@@ -50,12 +50,17 @@ LineaLeida LeerLinea(const Linea& linea, std::string_view marcaDecimal) {
     const TramoLinea& tramo = linea.Tramos[i];
     TramoLeido& t = leida.Tramos[i];
     t.Nombre = NombreTramo(i + 1, tramo.Nombre);
-    t.Textos = {linea.ViscCinem, tramo.CoefRugos, tramo.PerdMenores,
-                tramo.Long,      std::string(),   tramo.DiamComerc};
+    // CALCULAR's data as the section holds them; the water is the line's, and the flow is
+    // left empty until the end flow is known.
+    for (const Magnitud dato : DatosCalcular) {
+      if (const CampoTramo* campo = CampoDe(dato))
+        t.Textos[dato] = tramo.*campo->Texto;
+    }
+    t.Textos[Magnitud::ViscCinem] = linea.ViscCinem;
     t.Leidas = LeerTramo(t.Textos, marcaDecimal);
     extracciones.Sumar(tramo.Extraccion, marcaDecimal);
     t.Extracciones = extracciones;
-    t.Long = t.Leidas.Long;
+    t.Long = t.Leidas[Magnitud::Long];
     t.CotaFinal = LeerNumero(tramo.CotaFinal, marcaDecimal);
     t.Clase = LeerLimite(tramo.Clase, marcaDecimal);
   }

@@ -225,10 +225,10 @@ RegistroLinea RedactarRegistroLinea(const Linea& linea, const CalculoLinea& calc
     const TramoLinea& t = linea.Tramos[i];
     const TramoCalculado& c = calculo.Tramos[i];
     const ResultadosMostrados& m = c.Calculo.Mostrados;
-    const Celdas celdas{Leido(t.Long),        Leido(t.DiamComerc), Leido(t.CoefRugos),
-                        Leido(t.PerdMenores), Leido(t.Clase),      Leido(t.CotaFinal),
-                        Leido(t.Extraccion),  c.CaudalMostrado,    m.Veloc,
-                        m.PerdFricc,          m.PerdMenores,       m.PerdTotal};
+    const Celdas celdas{Leido(t.Long),          Leido(t.DiamComerc),      Leido(t.CoefRugos),
+                        Leido(t.PerdMenores),   Leido(t.Clase),           Leido(t.CotaFinal),
+                        Leido(t.Extraccion),    c.CaudalMostrado,         m[Magnitud::Veloc],
+                        m[Magnitud::PerdFricc], m[Magnitud::PerdMenores], m[Magnitud::PerdTotal]};
     std::vector<std::string> avisos;
     Ignorado(avisos, "L", t.Long);
     Ignorado(avisos, "D", t.DiamComerc);

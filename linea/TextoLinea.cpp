@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,11 @@ std::string_view NombreDe(const std::pair<Enum, std::string_view> (&nombres)[N],
   return nombres[0].second;
 }
 
+// The key of a quantity the line holds once: the table's.
+constexpr std::string_view ClaveDe(Magnitud magnitud) {
+  return DescripcionDe(magnitud).Nombre;
+}
+
 Json CitaAJson(const ValorDeTabla& cita) {
   return Json{{"entrada", cita.Entrada}, {"fuente", cita.Fuente}};
 }
@@ -56,15 +62,15 @@ Json LineaAJson(const Linea& linea) {
                      {"cota", linea.Fuente.Cota},
                      {"presion", linea.Fuente.Presion}};
   j["unidad_presion"] = NombreDe(NombresUnidad, linea.Unidad);
-  Json agua{{"viscosidad", linea.ViscCinem}};
+  Json agua{{std::string(ClaveDe(Magnitud::ViscCinem)), linea.ViscCinem}};
   PonerCita(agua, "de_tabla", linea.AguaDeTabla);
   j["agua"] = std::move(agua);
   j["caudal_final"] = linea.CaudalFinal;
   Json tramos = Json::array();
   for (const TramoLinea& t : linea.Tramos) {
-    Json tramo{{"nombre", t.Nombre},        {"longitud", t.Long},        {"diametro", t.DiamComerc},
-               {"rugosidad", t.CoefRugos},  {"km", t.PerdMenores},       {"clase", t.Clase},
-               {"cota_final", t.CotaFinal}, {"extraccion", t.Extraccion}};
+    Json tramo{{"nombre", t.Nombre}};
+    for (const CampoTramo& campo : CamposTramo)
+      tramo[std::string(campo.Clave())] = t.*campo.Texto;
     PonerCita(tramo, "tubo_de_tabla", t.TuboDeTabla);
     PonerCita(tramo, "rugosidad_de_tabla", t.RugosidadDeTabla);
     PonerCita(tramo, "accesorios_de_tabla", t.AccesoriosDeTabla);
@@ -119,22 +125,22 @@ class Objeto {
  public:
   Objeto(const Json& j, std::string donde) : j_(j), donde_(std::move(donde)) {}
 
-  const Json& Valor(const char* clave) {
-    const auto it = j_.find(clave);
+  const Json& Valor(std::string_view clave) {
+    const auto it = j_.find(std::string(clave));
     if (it == j_.end())
       Danado("falta " + Clave(clave, donde_));
     leidas_.push_back(clave);
     return *it;
   }
 
-  std::string Texto(const char* clave) {
+  std::string Texto(std::string_view clave) {
     const Json& v = Valor(clave);
     if (!v.is_string())
       Danado(Clave(clave, donde_) + " no es un texto entre comillas");
     return v.get<std::string>();
   }
 
-  bool Booleano(const char* clave) {
+  bool Booleano(std::string_view clave) {
     const Json& v = Valor(clave);
     if (!v.is_boolean())
       Danado(Clave(clave, donde_) + " no es true ni false");
@@ -142,7 +148,7 @@ class Objeto {
   }
 
   template <typename Enum, std::size_t N>
-  Enum Eleccion(const char* clave, const std::pair<Enum, std::string_view> (&nombres)[N]) {
+  Enum Eleccion(std::string_view clave, const std::pair<Enum, std::string_view> (&nombres)[N]) {
     const std::string texto = Texto(clave);
     std::string posibles;
     for (const auto& [valor, nombre] : nombres) {
@@ -154,8 +160,8 @@ class Objeto {
   }
 
   // A citation is optional: absent or null where the value was typed.
-  std::optional<ValorDeTabla> Cita(const char* clave) {
-    const auto it = j_.find(clave);
+  std::optional<ValorDeTabla> Cita(std::string_view clave) {
+    const auto it = j_.find(std::string(clave));
     if (it == j_.end())
       return std::nullopt;
     leidas_.push_back(clave);
@@ -169,7 +175,7 @@ class Objeto {
     return valor;
   }
 
-  Objeto Hijo(const char* clave) {
+  Objeto Hijo(std::string_view clave) {
     const Json& v = Valor(clave);
     if (!v.is_object())
       Danado(Clave(clave, donde_) + " no es un objeto entre llaves");
@@ -181,7 +187,7 @@ class Objeto {
   void Fin() const {
     for (const auto& [clave, valor] : j_.items()) {
       bool leida = false;
-      for (const char* l : leidas_)
+      for (const std::string_view l : leidas_)
         leida = leida || clave == l;
       if (!leida)
         Danado("sobra la clave " + Muestra(clave) + (donde_.empty() ? "" : " (" + donde_ + ")") +
@@ -190,14 +196,14 @@ class Objeto {
   }
 
  private:
-  std::string Dentro(const char* clave) const {
+  std::string Dentro(std::string_view clave) const {
     return donde_.empty() ? "en «" + std::string(clave) + "»"
                           : donde_ + ", en «" + std::string(clave) + "»";
   }
 
   const Json& j_;
   std::string donde_;
-  std::vector<const char*> leidas_;
+  std::vector<std::string_view> leidas_;  // literals and the tables' keys, never a temporary
 };
 
 Linea JsonALinea(const Json& j) {
@@ -237,7 +243,7 @@ Linea JsonALinea(const Json& j) {
   linea.Unidad = raiz.Eleccion("unidad_presion", NombresUnidad);
   {
     Objeto agua = raiz.Hijo("agua");
-    linea.ViscCinem = agua.Texto("viscosidad");
+    linea.ViscCinem = agua.Texto(ClaveDe(Magnitud::ViscCinem));
     linea.AguaDeTabla = agua.Cita("de_tabla");
     agua.Fin();
   }
@@ -252,13 +258,8 @@ Linea JsonALinea(const Json& j) {
     Objeto o(tramos[i], donde);
     TramoLinea t;
     t.Nombre = o.Texto("nombre");
-    t.Long = o.Texto("longitud");
-    t.DiamComerc = o.Texto("diametro");
-    t.CoefRugos = o.Texto("rugosidad");
-    t.PerdMenores = o.Texto("km");
-    t.Clase = o.Texto("clase");
-    t.CotaFinal = o.Texto("cota_final");
-    t.Extraccion = o.Texto("extraccion");
+    for (const CampoTramo& campo : CamposTramo)
+      t.*campo.Texto = o.Texto(campo.Clave());
     t.TuboDeTabla = o.Cita("tubo_de_tabla");
     t.RugosidadDeTabla = o.Cita("rugosidad_de_tabla");
     t.AccesoriosDeTabla = o.Cita("accesorios_de_tabla");

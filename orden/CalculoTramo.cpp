@@ -20,23 +20,19 @@ constexpr double CentimetrosCuadradosPorMetroCuadrado = 10000;
 
 LecturasTramo LeerTramo(const TextosTramo& textos, std::string_view marcaDecimal) {
   LecturasTramo leidas;
-  leidas.ViscCinem = LeerNumero(textos.ViscCinem, marcaDecimal);
-  leidas.CoefRugos = LeerNumero(textos.CoefRugos, marcaDecimal);
-  leidas.CoefPerdMenores = LeerNumero(textos.PerdMenores, marcaDecimal);
-  leidas.Long = LeerNumero(textos.Long, marcaDecimal);
-  leidas.Caudal = LeerNumero(textos.Caudal, marcaDecimal);
-  leidas.DiamComerc = LeerNumero(textos.DiamComerc, marcaDecimal);
+  for (const Magnitud dato : DatosCalcular)
+    leidas[dato] = LeerNumero(textos[dato], marcaDecimal);
   return leidas;
 }
 
 DatosTramo ConvertirTramo(const LecturasTramo& leidas) {
   DatosTramo datos;
-  datos.ViscCinem = leidas.ViscCinem;
-  datos.CoefRugos = leidas.CoefRugos;
-  datos.CoefPerdMenores = leidas.CoefPerdMenores;
-  datos.Long = leidas.Long;
-  datos.Caudal = leidas.Caudal / LitrosPorMetroCubico;
-  datos.DiamComerc = leidas.DiamComerc / MilimetrosPorMetro;
+  datos.ViscCinem = leidas[Magnitud::ViscCinem];
+  datos.CoefRugos = leidas[Magnitud::CoefRugos];
+  datos.CoefPerdMenores = leidas[Magnitud::CoefPerdMenores];
+  datos.Long = leidas[Magnitud::Long];
+  datos.Caudal = leidas[Magnitud::Caudal] / LitrosPorMetroCubico;
+  datos.DiamComerc = leidas[Magnitud::DiamComerc] / MilimetrosPorMetro;
   return datos;
 }
 
@@ -88,14 +84,15 @@ CalculoTramo CalcularTramo(const TextosTramo& textos, std::string_view marcaDeci
   };
   try {
     CalcularFlujo(datos, r);
-    m.Veloc = EnPaso(PasoCalculo::Veloc, [&] { return mostrar(r.Veloc); });
-    m.AreaTubo = EnPaso(PasoCalculo::AreaTubo,
-                        [&] { return mostrar(AreaEnCentimetrosCuadrados(r.AreaTubo)); });
+    m[Magnitud::Veloc] = EnPaso(PasoCalculo::Veloc, [&] { return mostrar(r.Veloc); });
+    m[Magnitud::AreaTubo] = EnPaso(PasoCalculo::AreaTubo,
+                                   [&] { return mostrar(AreaEnCentimetrosCuadrados(r.AreaTubo)); });
 
     CalcularPerdidas(datos, r);
-    m.PerdFricc = EnPaso(PasoCalculo::PerdFricc, [&] { return mostrar(r.PerdFricc); });
-    m.PerdMenores = EnPaso(PasoCalculo::PerdMenores, [&] { return mostrar(r.PerdMenores); });
-    m.PerdTotal = EnPaso(PasoCalculo::PerdTotal, [&] { return mostrar(r.PerdTotal); });
+    m[Magnitud::PerdFricc] = EnPaso(PasoCalculo::PerdFricc, [&] { return mostrar(r.PerdFricc); });
+    m[Magnitud::PerdMenores] =
+        EnPaso(PasoCalculo::PerdMenores, [&] { return mostrar(r.PerdMenores); });
+    m[Magnitud::PerdTotal] = EnPaso(PasoCalculo::PerdTotal, [&] { return mostrar(r.PerdTotal); });
   } catch (const FalloAritmetico& fallo) {
     calculo.Fallo.emplace(fallo, calculo.Leidas);
   }

@@ -13,25 +13,12 @@
 
 namespace tramo {
 
-// The six data as typed, in the order CALCULAR reads them.
-struct TextosTramo {
-  std::string ViscCinem;    // ν [m²/s]
-  std::string CoefRugos;    // ks [m]
-  std::string PerdMenores;  // Km [-]
-  std::string Long;         // L [m]
-  std::string Caudal;       // Q [l/s]
-  std::string DiamComerc;   // D [mm]
-};
+// The six data as typed, each the text of its quantity's box.
+using TextosTramo = PorDato<std::string>;
 
 // The five results as their boxes show them: rounded to hundredths, the area in cm², with the
 // decimal mark given; empty where a failure came first.
-struct ResultadosMostrados {
-  std::string Veloc;        // V [m/s]
-  std::string AreaTubo;     // A [cm²]
-  std::string PerdFricc;    // hf [m]
-  std::string PerdMenores;  // hm [m]
-  std::string PerdTotal;    // HT [m]
-};
+using ResultadosMostrados = PorResultado<std::string>;
 
 // Reading: each text by the leading-number rule with the point or `marcaDecimal`, in its box's
 // unit. Never fails.

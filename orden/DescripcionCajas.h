@@ -2,118 +2,52 @@
 
 #include <string_view>
 
-// What each box of the calculator is, in words: one row per box, read alike by the window
-// (which adds what only a window has: places, colours, fonts) and by the web page (whose form
-// is written from these rows). A new box, a unit or a help is one row here.
+#include "magnitudes/Magnitudes.h"
+
+// Where each box of the calculator sits on the old form, in words: one row per box, naming the
+// quantity it holds, read alike by the window (which adds what only a window has: places,
+// colours, fonts) and by the web page (whose form is written from these rows). A quantity's
+// unit, spoken name and help are its row of magnitudes/Magnitudes.h.
 
 namespace tramo {
-
-// The part a box plays in CALCULAR, by the box's name.
-enum class Parte {
-  Ninguna,
-  txtViscCinem,
-  txtCoefRugos,
-  txtPerdMenores,
-  txtLong,
-  txtCaudal,
-  txtDiamComerc,
-  TXT_Veloc,
-  TXT_AreaTubo,
-  TXT_PerdFricc,
-  TXT_PerdMenores,
-  TXT_PerdTotal,
-};
-
-// Whether CALCULAR reads the box (a datum) rather than writes it (a result).
-constexpr bool EsDato(Parte parte) {
-  return parte >= Parte::txtViscCinem && parte <= Parte::txtDiamComerc;
-}
-constexpr bool EsResultado(Parte parte) {
-  return parte >= Parte::TXT_Veloc && parte <= Parte::TXT_PerdTotal;
-}
-
-// The help a data box offers from its menu: a table of typical values or a dialog.
-enum class Ayuda {
-  Ninguna,
-  ViscosidadAgua,   // "Agua a…": water's kinematic viscosity by temperature
-  Rugosidad,        // "Rugosidad típica": the walls of common materials
-  SumarAccesorios,  // "Sumar accesorios…": the fittings' K summed
-  TuboComercial,    // "Tubo comercial…": a commercial pipe's bore
-};
 
 // The column of the window a box stands in, under its title.
 enum class Columna { Datos, Resultados };
 
-// The keyboard a phone shows for the box: numbers and the decimal mark, or the full keyboard
-// where an exponent ("1.007E-06") is what people type.
-enum class Teclado { Decimal, Texto };
-
-struct Unidad {
-  std::string_view Simbolo;   // "l/s"; empty where the quantity has none
-  std::string_view Palabras;  // "litros por segundo": a screen reader speaks no symbol
-};
-
+// A box of the old form: where it sits and what it shows, for the quantity (its unit, its
+// spoken name, its help: magnitudes/Magnitudes.h) it holds.
 struct DescripcionCaja {
   std::string_view Nombre;        // the control's name, and the page's id
   std::string_view NombreRotulo;  // the caption's control name ("Label2(4)")
   std::string_view Rotulo;        // the caption's text, blanks kept
   std::string_view Texto;         // the text it starts with
-  std::string_view Hablado;       // the name a screen reader says
-  Unidad UnidadCaja;              // of the value as typed or shown
-  std::string_view Sustantivo;    // how a report names it: "el diámetro"; empty: never named
-  Parte ParteCalcular = Parte::Ninguna;  // what CALCULAR does with it
-  int Tab = 0;                           // its place in the order of the Tab key, from 1
+  Magnitud MagnitudCaja;          // what it holds
+  int Tab = 0;                    // its place in the order of the Tab key, from 1
   Columna ColumnaCaja = Columna::Datos;
-  Ayuda AyudaCaja = Ayuda::Ninguna;
-  Teclado TecladoCaja = Teclado::Decimal;
-  bool Usada = true;  // false for the three boxes the calculation never touches
+
+  constexpr const DescripcionMagnitud& Que() const { return DescripcionDe(MagnitudCaja); }
+  constexpr PapelCalcular Papel() const { return Que().Papel; }
+  // false for the three boxes the calculation never touches
+  constexpr bool Usada() const { return Papel() != PapelCalcular::Ninguno; }
 };
 
 // In the order of the Tab key.
 // clang-format off
 inline constexpr DescripcionCaja DescripcionCajas[] = {
-    {"txtViscCinem", "Label1", "Viscosid Cinem. n [m2/s] =", "1.007E-06",
-     "Viscosidad cinemática, en metros cuadrados por segundo", {"m²/s", "metros cuadrados por segundo"},
-     "la viscosidad cinemática", Parte::txtViscCinem, 1, Columna::Datos, Ayuda::ViscosidadAgua, Teclado::Texto},
-    {"txtCoefRugos", "Label2(0)", "Coef. Rugosidad ks [m]=", "1.5E-06",
-     "Coeficiente de rugosidad, en metros", {"m", "metros"},
-     "el coeficiente de rugosidad", Parte::txtCoefRugos, 2, Columna::Datos, Ayuda::Rugosidad, Teclado::Texto},
-    {"txtPerdMenores", "Label2(1)", "Km: Pérdidas menores por accesorios [m.] =", "",
-     "Coeficiente de pérdidas menores por accesorios, sin unidades", {"", ""},
-     "el coeficiente de pérdidas menores", Parte::txtPerdMenores, 3, Columna::Datos, Ayuda::SumarAccesorios},
-    {"txtLong", "Label2(2)", "L:  Longitud [m] :", "",
-     "Longitud, en metros", {"m", "metros"},
-     "la longitud", Parte::txtLong, 4, Columna::Datos},
-    {"txtCaudal", "Label2(3)", "Q:  Caudal  [lt/s]:", "",
-     "Caudal, en litros por segundo", {"l/s", "litros por segundo"},
-     "el caudal", Parte::txtCaudal, 5, Columna::Datos},
-    {"txtDiamComerc", "Label2(4)", "D: Diámetro  [mm]:", "",
-     "Diámetro, en milímetros", {"mm", "milímetros"},
-     "el diámetro", Parte::txtDiamComerc, 6, Columna::Datos, Ayuda::TuboComercial},
-    {"txtClase", "Label2(5)", "Clase 0.5, 0.63, 0.8, 1.0, 1.25, 1.6, 2.0,  en [Mpa]:", "",
-     "Clase de la tubería, en megapascales", {"MPa", "megapascales"},
-     "", Parte::Ninguna, 7, Columna::Datos, Ayuda::Ninguna, Teclado::Decimal, false},
-    {"TXT_DiamInt", "Label2(6)", "Cálculo del diámetro interno [mm]=", "",
-     "Diámetro interno, en milímetros", {"mm", "milímetros"},
-     "", Parte::Ninguna, 8, Columna::Resultados, Ayuda::Ninguna, Teclado::Decimal, false},
-    {"TXT_PerdFricc", "Label2(7)", "Pérdida por fricción Hf [m] =", "",
-     "Pérdida por fricción, en metros", {"m", "metros"},
-     "la pérdida por fricción", Parte::TXT_PerdFricc, 9, Columna::Resultados},
-    {"TXT_PerdMenores", "Label2(8)", "Pérdida por accesorios Hm [m] =", "",
-     "Pérdida por accesorios, en metros", {"m", "metros"},
-     "la pérdida por accesorios", Parte::TXT_PerdMenores, 10, Columna::Resultados},
-    {"TXT_PerdTotal", "Label2(9)", "Pérdida total HT [m] =", "",
-     "Pérdida total, en metros", {"m", "metros"},
-     "la pérdida total", Parte::TXT_PerdTotal, 11, Columna::Resultados},
-    {"TXT_Veloc", "Label2(10)", "Cálculo de la velocidad [m/s]=", "",
-     "Velocidad, en metros por segundo", {"m/s", "metros por segundo"},
-     "la velocidad", Parte::TXT_Veloc, 12, Columna::Resultados},
-    {"TXT_AreaTubo", "Label2(11)", "Area de tubo (cm2) = ", "",
-     "Área del tubo, en centímetros cuadrados", {"cm²", "centímetros cuadrados"},
-     "el área", Parte::TXT_AreaTubo, 13, Columna::Resultados},
-    {"txtAltura", "Label6", "H= Diferencia de alturas entre los puntos [m]:", "",
-     "Diferencia de alturas entre los puntos, en metros", {"m", "metros"},
-     "", Parte::Ninguna, 16, Columna::Datos, Ayuda::Ninguna, Teclado::Decimal, false},
+    {"txtViscCinem", "Label1", "Viscosid Cinem. n [m2/s] =", "1.007E-06", Magnitud::ViscCinem, 1},
+    {"txtCoefRugos", "Label2(0)", "Coef. Rugosidad ks [m]=", "1.5E-06", Magnitud::CoefRugos, 2},
+    {"txtPerdMenores", "Label2(1)", "Km: Pérdidas menores por accesorios [m.] =", "", Magnitud::CoefPerdMenores, 3},
+    {"txtLong", "Label2(2)", "L:  Longitud [m] :", "", Magnitud::Long, 4},
+    {"txtCaudal", "Label2(3)", "Q:  Caudal  [lt/s]:", "", Magnitud::Caudal, 5},
+    {"txtDiamComerc", "Label2(4)", "D: Diámetro  [mm]:", "", Magnitud::DiamComerc, 6},
+    {"txtClase", "Label2(5)", "Clase 0.5, 0.63, 0.8, 1.0, 1.25, 1.6, 2.0,  en [Mpa]:", "", Magnitud::Clase, 7},
+    {"TXT_DiamInt", "Label2(6)", "Cálculo del diámetro interno [mm]=", "", Magnitud::DiamInt, 8, Columna::Resultados},
+    {"TXT_PerdFricc", "Label2(7)", "Pérdida por fricción Hf [m] =", "", Magnitud::PerdFricc, 9, Columna::Resultados},
+    {"TXT_PerdMenores", "Label2(8)", "Pérdida por accesorios Hm [m] =", "", Magnitud::PerdMenores, 10, Columna::Resultados},
+    {"TXT_PerdTotal", "Label2(9)", "Pérdida total HT [m] =", "", Magnitud::PerdTotal, 11, Columna::Resultados},
+    {"TXT_Veloc", "Label2(10)", "Cálculo de la velocidad [m/s]=", "", Magnitud::Veloc, 12, Columna::Resultados},
+    {"TXT_AreaTubo", "Label2(11)", "Area de tubo (cm2) = ", "", Magnitud::AreaTubo, 13, Columna::Resultados},
+    {"txtAltura", "Label6", "H= Diferencia de alturas entre los puntos [m]:", "", Magnitud::Altura, 16},
 };
 // clang-format on
 
@@ -144,14 +78,27 @@ constexpr const DescripcionCaja* DescripcionDe(std::string_view nombre) {
   return nullptr;
 }
 
-// The row of the box that plays `parte` in CALCULAR; nullptr where none does.
-constexpr const DescripcionCaja* DescripcionDe(Parte parte) {
+// The box that holds `magnitud`; nullptr where none does.
+constexpr const DescripcionCaja* CajaDeMagnitud(Magnitud magnitud) {
   for (const DescripcionCaja& caja : DescripcionCajas) {
-    if (parte != Parte::Ninguna && caja.ParteCalcular == parte)
+    if (caja.MagnitudCaja == magnitud)
       return &caja;
   }
   return nullptr;
 }
+
+// Every quantity CALCULAR reads or shows has a box on the form, and only one.
+constexpr bool CadaDatoYResultadoEnUnaCaja() {
+  for (const DescripcionMagnitud& magnitud : Magnitudes) {
+    int cajas = 0;
+    for (const DescripcionCaja& caja : DescripcionCajas)
+      cajas += caja.MagnitudCaja == magnitud.Clave ? 1 : 0;
+    if (cajas > 1 || (magnitud.Papel != PapelCalcular::Ninguno && cajas != 1))
+      return false;
+  }
+  return true;
+}
+static_assert(CadaDatoYResultadoEnUnaCaja(), "a datum or result of CALCULAR without its one box");
 
 // The box whose caption is the control named `nombre`; nullptr where there is none.
 constexpr const DescripcionCaja* DescripcionDeRotulo(std::string_view nombre) {

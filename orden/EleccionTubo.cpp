@@ -7,7 +7,6 @@
 #include "orden/AvisoLectura.h"
 #include "orden/Blancos.h"
 #include "orden/CalculoTramo.h"
-#include "orden/DescripcionCajas.h"
 #include "orden/InformeFallo.h"
 #include "orden/TextoNumero.h"
 #include "tablas/CitasAyudas.h"
@@ -28,26 +27,26 @@ bool EnBlanco(std::string_view texto) {
 
 // One limit: on which result, which way, and the value as read.
 struct Limite {
-  Parte resultado;  // TXT_PerdTotal or TXT_Veloc
-  bool maximo;      // at most; otherwise at least
+  Magnitud resultado;                   // PerdTotal or Veloc
+  std::string FilaEleccion::*mostrado;  // where a row shows it
+  bool maximo;                          // at most; otherwise at least
   double valor;
 
   bool Cumple(const FilaEleccion& fila, std::string_view marcaDecimal) const {
     if (!fila.Calculada)
       return false;
-    const std::string& mostrado = resultado == Parte::TXT_PerdTotal ? fila.PerdTotal : fila.Veloc;
-    const double v = LeerNumero(mostrado, marcaDecimal);
+    const double v = LeerNumero(fila.*mostrado, marcaDecimal);
     return maximo ? v <= valor : v >= valor;
   }
 
   // "la pérdida total de 2 m como máximo"
   std::string Texto(std::string_view marcaDecimal, bool hablado) const {
-    const DescripcionCaja& caja = *DescripcionDe(resultado);
-    std::string texto(caja.Sustantivo);
+    const DescripcionMagnitud& magnitud = DescripcionDe(resultado);
+    std::string texto(magnitud.Sustantivo);
     texto += " de ";
     texto += MostrarNumero(valor, marcaDecimal);
     texto += ' ';
-    texto += hablado ? caja.UnidadCaja.Palabras : caja.UnidadCaja.Simbolo;
+    texto += hablado ? magnitud.UnidadMagnitud.Palabras : magnitud.UnidadMagnitud.Simbolo;
     texto += maximo ? " como máximo" : " como mínimo";
     return texto;
   }
@@ -59,7 +58,7 @@ struct Limite {
     if (aviso.empty())
       return aviso;
     aviso[0] = 's';  // "Se lee …", within the sentence
-    return "Límite de " + std::string(DescripcionDe(resultado)->Sustantivo) +
+    return "Límite de " + std::string(DescripcionDe(resultado).Sustantivo) +
            (maximo ? " como máximo: " : " como mínimo: ") + aviso + ". ";
   }
 };
@@ -68,9 +67,9 @@ struct Limite {
 std::vector<Limite> LeerLimites(const LimitesEleccion& limites, std::string_view marcaDecimal,
                                 std::string& avisos) {
   const std::array<std::pair<const std::string*, Limite>, 3> todos{{
-      {&limites.PerdTotalMaxima, {Parte::TXT_PerdTotal, true, 0}},
-      {&limites.VelocMinima, {Parte::TXT_Veloc, false, 0}},
-      {&limites.VelocMaxima, {Parte::TXT_Veloc, true, 0}},
+      {&limites.PerdTotalMaxima, {Magnitud::PerdTotal, &FilaEleccion::PerdTotal, true, 0}},
+      {&limites.VelocMinima, {Magnitud::Veloc, &FilaEleccion::Veloc, false, 0}},
+      {&limites.VelocMaxima, {Magnitud::Veloc, &FilaEleccion::Veloc, true, 0}},
   }};
   std::vector<Limite> leidos;
   for (auto [texto, limite] : todos) {
@@ -84,8 +83,8 @@ std::vector<Limite> LeerLimites(const LimitesEleccion& limites, std::string_view
 }
 
 // One size through CALCULAR; where it fails, `informe` takes the report the window would show.
-FilaEleccion Calcular(const TextosSeccion& seccion, const TuboComercial& tubo,
-                      std::string_view marcaDecimal, TextoInforme& informe) {
+FilaEleccion Calcular(TextosTramo textos, const TuboComercial& tubo, std::string_view marcaDecimal,
+                      TextoInforme& informe) {
   FilaEleccion fila;
   fila.DiametroNominal = tubo.DiametroNominal;
   fila.Nominal = TextoMedida(tubo);
@@ -94,8 +93,7 @@ FilaEleccion Calcular(const TextosSeccion& seccion, const TuboComercial& tubo,
   fila.Interior = ConMarca(TextoDiametroInterior(tubo), marcaDecimal);
   fila.DeTabla = CitaTubo(tubo, marcaDecimal);
 
-  const TextosTramo textos{seccion.ViscCinem, seccion.CoefRugos, seccion.PerdMenores,
-                           seccion.Long,      seccion.Caudal,    fila.Interior};
+  textos[Magnitud::DiamComerc] = fila.Interior;
   const CalculoTramo calculo = CalcularTramo(textos, marcaDecimal);
   fila.Calculada = calculo.Completo();
   std::string fallo;
@@ -111,10 +109,10 @@ FilaEleccion Calcular(const TextosSeccion& seccion, const TuboComercial& tubo,
     return fallo;
   };
   const ResultadosMostrados& m = calculo.Mostrados;
-  fila.Veloc = celda(m.Veloc);
-  fila.PerdFricc = celda(m.PerdFricc);
-  fila.PerdMenores = celda(m.PerdMenores);
-  fila.PerdTotal = celda(m.PerdTotal);
+  fila.Veloc = celda(m[Magnitud::Veloc]);
+  fila.PerdFricc = celda(m[Magnitud::PerdFricc]);
+  fila.PerdMenores = celda(m[Magnitud::PerdMenores]);
+  fila.PerdTotal = celda(m[Magnitud::PerdTotal]);
   return fila;
 }
 
@@ -162,9 +160,8 @@ std::string Aviso(const Eleccion& eleccion, const std::vector<Limite>& limites,
 
 }  // namespace
 
-Eleccion ElegirTubo(const TextosSeccion& seccion, std::string_view material,
-                    int presionCentesimasMPa, const LimitesEleccion& limites,
-                    std::string_view marcaDecimal) {
+Eleccion ElegirTubo(const TextosTramo& seccion, std::string_view material, int presionCentesimasMPa,
+                    const LimitesEleccion& limites, std::string_view marcaDecimal) {
   std::string avisos;
   const std::vector<Limite> leidos = LeerLimites(limites, marcaDecimal, avisos);
   Eleccion eleccion;
@@ -203,13 +200,13 @@ std::string_view TextoCumple(const FilaEleccion& fila) {
 }
 
 std::string FilaHablada(const FilaEleccion& fila) {
-  const DescripcionCaja& diametro = *DescripcionDe(Parte::txtDiamComerc);
-  const DescripcionCaja& total = *DescripcionDe(Parte::TXT_PerdTotal);
+  const DescripcionMagnitud& diametro = DescripcionDe(Magnitud::DiamComerc);
+  const DescripcionMagnitud& total = DescripcionDe(Magnitud::PerdTotal);
   std::string texto = fila.Medida + ", diámetro interior " + fila.Interior + " " +
-                      std::string(diametro.UnidadCaja.Palabras) + ", " +
+                      std::string(diametro.UnidadMagnitud.Palabras) + ", " +
                       std::string(total.Sustantivo.substr(total.Sustantivo.find(' ') + 1)) +
                       " ";  // the noun without its article
-  texto += fila.Calculada ? fila.PerdTotal + " " + std::string(total.UnidadCaja.Palabras)
+  texto += fila.Calculada ? fila.PerdTotal + " " + std::string(total.UnidadMagnitud.Palabras)
                           : fila.PerdTotal;
   texto += fila.Cumple ? ", cumple" : ", no cumple";
   return texto;

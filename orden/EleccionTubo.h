@@ -6,21 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "orden/CalculoTramo.h"
 #include "orden/RegistroCalculo.h"
 
 // "Elegir tubería…": every size of one material and class side by side, each with what
 // CALCULAR shows for its bore, and the smallest that keeps the section within the limits given.
 
 namespace tramo {
-
-// The section's data as they stand in their boxes: the diameter apart, which each size gives.
-struct TextosSeccion {
-  std::string ViscCinem;    // ν [m²/s]
-  std::string CoefRugos;    // ks [m]
-  std::string PerdMenores;  // Km [-]
-  std::string Long;         // L [m]
-  std::string Caudal;       // Q [l/s]
-};
 
 // The limits as typed, read as the boxes are read; an empty text sets no limit.
 struct LimitesEleccion {
@@ -61,12 +53,11 @@ struct Eleccion {
 };
 
 // Every size of `material` in the class `presionCentesimasMPa` (100 is PN 10), each computed by
-// CALCULAR itself on the section's texts with the bore's text in the diameter box. A limit is
-// compared with the value as its box shows it, rounded to hundredths: what the designer reads
-// is what is checked.
-Eleccion ElegirTubo(const TextosSeccion& seccion, std::string_view material,
-                    int presionCentesimasMPa, const LimitesEleccion& limites,
-                    std::string_view marcaDecimal);
+// CALCULAR itself on the section's texts with the bore's text in place of the diameter's. A limit
+// is compared with the value as its box shows it, rounded to hundredths: what the designer reads is
+// what is checked.
+Eleccion ElegirTubo(const TextosTramo& seccion, std::string_view material, int presionCentesimasMPa,
+                    const LimitesEleccion& limites, std::string_view marcaDecimal);
 
 // "Cumple" or "No cumple": a row's mark in words, the same in the window and on the page.
 std::string_view TextoCumple(const FilaEleccion& fila);

@@ -1,41 +1,41 @@
 #include "orden/FraseResultados.h"
 
-#include "orden/DescripcionCajas.h"
+#include <string_view>
 
 namespace tramo {
 
 namespace {
 
-// A part of the sentence: what is said before the value, and whether its unit follows.
-struct Tramo {
-  Parte parte;
+// A piece of the sentence: the result, what is said before its value, and whether its unit
+// follows.
+struct PiezaFrase {
+  Magnitud resultado;
   std::string_view dicho;
-  std::string_view TextosResultados::*texto;
   bool conUnidad;
 };
 
-constexpr Tramo Frase[] = {
-    {Parte::TXT_Veloc, "Velocidad", &TextosResultados::Veloc, true},
-    {Parte::TXT_AreaTubo, "área", &TextosResultados::AreaTubo, true},
-    {Parte::TXT_PerdFricc, "pérdida por fricción", &TextosResultados::PerdFricc, true},
+constexpr PiezaFrase Frase[] = {
+    {Magnitud::Veloc, "Velocidad", true},
+    {Magnitud::AreaTubo, "área", true},
+    {Magnitud::PerdFricc, "pérdida por fricción", true},
     // The other two losses, in the same metres.
-    {Parte::TXT_PerdMenores, "por accesorios", &TextosResultados::PerdMenores, false},
-    {Parte::TXT_PerdTotal, "total", &TextosResultados::PerdTotal, false},
+    {Magnitud::PerdMenores, "por accesorios", false},
+    {Magnitud::PerdTotal, "total", false},
 };
 
 }  // namespace
 
-std::string FraseResultados(const TextosResultados& textos) {
+std::string FraseResultados(const PorResultado<std::string>& mostrados) {
   std::string frase;
-  for (const Tramo& tramo : Frase) {
+  for (const PiezaFrase& pieza : Frase) {
     if (!frase.empty())
       frase += "; ";
-    frase += tramo.dicho;
+    frase += pieza.dicho;
     frase += ' ';
-    frase += textos.*tramo.texto;
-    if (tramo.conUnidad) {
+    frase += mostrados[pieza.resultado];
+    if (pieza.conUnidad) {
       frase += ' ';
-      frase += DescripcionDe(tramo.parte)->UnidadCaja.Palabras;
+      frase += DescripcionDe(pieza.resultado).UnidadMagnitud.Palabras;
     }
   }
   return frase;

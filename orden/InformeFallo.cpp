@@ -2,68 +2,57 @@
 
 #include <vector>
 
-#include "orden/DescripcionCajas.h"
 #include "orden/TextoNumero.h"
 
 namespace tramo {
 
 namespace {
 
-// The box whose result the step writes, named as the report names it: "la velocidad".
+// The quantity the step gives, named as the report names it: "la velocidad".
 std::string_view QueSeCalculaba(PasoCalculo paso) {
-  const Parte parte = [paso] {
-    switch (paso) {
-      case PasoCalculo::AreaTubo:
-        return Parte::TXT_AreaTubo;
-      case PasoCalculo::Veloc:
-        return Parte::TXT_Veloc;
-      case PasoCalculo::PerdFricc:
-        return Parte::TXT_PerdFricc;
-      case PasoCalculo::PerdMenores:
-        return Parte::TXT_PerdMenores;
-      case PasoCalculo::PerdTotal:
-        return Parte::TXT_PerdTotal;
-      case PasoCalculo::Ninguno:
-        break;
-    }
-    return Parte::Ninguna;
-  }();
-  const DescripcionCaja* caja = DescripcionDe(parte);
-  return caja != nullptr ? caja->Sustantivo : std::string_view();
+  switch (paso) {
+    case PasoCalculo::AreaTubo:
+      return DescripcionDe(Magnitud::AreaTubo).Sustantivo;
+    case PasoCalculo::Veloc:
+      return DescripcionDe(Magnitud::Veloc).Sustantivo;
+    case PasoCalculo::PerdFricc:
+      return DescripcionDe(Magnitud::PerdFricc).Sustantivo;
+    case PasoCalculo::PerdMenores:
+      return DescripcionDe(Magnitud::PerdMenores).Sustantivo;
+    case PasoCalculo::PerdTotal:
+      return DescripcionDe(Magnitud::PerdTotal).Sustantivo;
+    case PasoCalculo::Ninguno:
+      break;
+  }
+  return {};
 }
 
 // What a datum must be for a pipe to have it: more than 0, or at least 0.
 enum class Signo { Positivo, NoNegativo };
 
-// A data box as the report names it, with its unit, the value read from it, and what the user
-// is asked to write where the value read cannot be the pipe's.
-struct Caja {
-  const DescripcionCaja& descripcion;
-  double LecturasTramo::*valor;
+// A datum as the report names it (its quantity's noun and unit), and what the user is asked to
+// write where the value read cannot be the pipe's.
+struct Dato {
+  Magnitud magnitud;
   Signo signo;
   std::string_view escriba;  // "escriba una longitud positiva"
+
+  const DescripcionMagnitud& descripcion() const { return DescripcionDe(magnitud); }
 };
 
-constexpr Caja Dato(Parte parte, double LecturasTramo::*valor, Signo signo,
-                    std::string_view escriba) {
-  return {*DescripcionDe(parte), valor, signo, escriba};
-}
+constexpr Dato ViscCinem{Magnitud::ViscCinem, Signo::Positivo,
+                         "escriba la viscosidad del líquido, mayor que 0"};
+constexpr Dato CoefRugos{Magnitud::CoefRugos, Signo::NoNegativo,
+                         "escriba una rugosidad de 0 o más"};
+constexpr Dato CoefPerdMenores{Magnitud::CoefPerdMenores, Signo::NoNegativo,
+                               "escriba una suma de los K de 0 o más"};
+constexpr Dato Long{Magnitud::Long, Signo::Positivo, "escriba una longitud positiva"};
+constexpr Dato Caudal{Magnitud::Caudal, Signo::Positivo, "escriba un caudal positivo"};
+constexpr Dato DiamComerc{Magnitud::DiamComerc, Signo::Positivo,
+                          "escriba el diámetro interior, mayor que 0"};
 
-constexpr Caja ViscCinem = Dato(Parte::txtViscCinem, &LecturasTramo::ViscCinem, Signo::Positivo,
-                                "escriba la viscosidad del líquido, mayor que 0");
-constexpr Caja CoefRugos = Dato(Parte::txtCoefRugos, &LecturasTramo::CoefRugos, Signo::NoNegativo,
-                                "escriba una rugosidad de 0 o más");
-constexpr Caja CoefPerdMenores = Dato(Parte::txtPerdMenores, &LecturasTramo::CoefPerdMenores,
-                                      Signo::NoNegativo, "escriba una suma de los K de 0 o más");
-constexpr Caja Long =
-    Dato(Parte::txtLong, &LecturasTramo::Long, Signo::Positivo, "escriba una longitud positiva");
-constexpr Caja Caudal =
-    Dato(Parte::txtCaudal, &LecturasTramo::Caudal, Signo::Positivo, "escriba un caudal positivo");
-constexpr Caja DiamComerc = Dato(Parte::txtDiamComerc, &LecturasTramo::DiamComerc, Signo::Positivo,
-                                 "escriba el diámetro interior, mayor que 0");
-
-// The boxes each step reads, directly or through the quantities before it, in the window's order.
-std::vector<Caja> CajasQueLee(PasoCalculo paso) {
+// The data each step reads, directly or through the quantities before it, in CALCULAR's order.
+std::vector<Dato> DatosQueLee(PasoCalculo paso) {
   switch (paso) {
     case PasoCalculo::AreaTubo:
       return {DiamComerc};
@@ -81,10 +70,10 @@ std::vector<Caja> CajasQueLee(PasoCalculo paso) {
   return {};
 }
 
-// "0 mm", "2,5 l/s", "2": a value read with its box's unit, in words for a screen reader.
-std::string ConUnidad(const Caja& caja, double valor, std::string_view marcaDecimal, bool hablado) {
+// "0 mm", "2,5 l/s", "2": a value read with its quantity's unit, in words for a screen reader.
+std::string ConUnidad(const Dato& dato, double valor, std::string_view marcaDecimal, bool hablado) {
   std::string texto = MostrarNumero(valor, marcaDecimal);
-  const Unidad& unidad = caja.descripcion.UnidadCaja;
+  const Unidad& unidad = dato.descripcion().UnidadMagnitud;
   const std::string_view nombre = hablado ? unidad.Palabras : unidad.Simbolo;
   // Km has no unit, and no blank after its value.
   if (!nombre.empty()) {
@@ -97,14 +86,15 @@ std::string ConUnidad(const Caja& caja, double valor, std::string_view marcaDeci
 // "Revise el caudal (1 l/s) y el diámetro (0 mm)"; without the values read, the names alone.
 std::string Revise(PasoCalculo paso, const LecturasTramo* leidas, std::string_view marcaDecimal,
                    bool hablado) {
-  const std::vector<Caja> cajas = CajasQueLee(paso);
+  const std::vector<Dato> datos = DatosQueLee(paso);
   std::string texto = "Revise ";
-  for (std::size_t i = 0; i < cajas.size(); ++i) {
+  for (std::size_t i = 0; i < datos.size(); ++i) {
     if (i > 0)
-      texto += i + 1 == cajas.size() ? " y " : ", ";
-    texto += cajas[i].descripcion.Sustantivo;
+      texto += i + 1 == datos.size() ? " y " : ", ";
+    texto += datos[i].descripcion().Sustantivo;
     if (leidas != nullptr)
-      texto += " (" + ConUnidad(cajas[i], leidas->*cajas[i].valor, marcaDecimal, hablado) + ")";
+      texto +=
+          " (" + ConUnidad(datos[i], (*leidas)[datos[i].magnitud], marcaDecimal, hablado) + ")";
   }
   return texto;
 }
@@ -115,27 +105,27 @@ std::string Revise(PasoCalculo paso, const LecturasTramo* leidas, std::string_vi
 constexpr double MayorConSentido = 1e15;
 constexpr double MenorConSentido = 1e-15;
 
-std::string_view Comprobar(const Caja& caja) {
-  return caja.descripcion.UnidadCaja.Simbolo.empty() ? "compruebe el número"
-                                                     : "compruebe el número y su unidad";
+std::string_view Comprobar(const Dato& dato) {
+  return dato.descripcion().UnidadMagnitud.Simbolo.empty() ? "compruebe el número"
+                                                           : "compruebe el número y su unidad";
 }
 
-// What the user can do, said first and in the user's words: for each box the failed step reads
+// What the user can do, said first and in the user's words: for each datum the failed step reads
 // whose value cannot be the pipe's, what it holds and what to write instead. "El diámetro es 0
 // mm: escriba el diámetro interior, mayor que 0. La longitud es negativa (-5 m): escriba una
 // longitud positiva. " Empty where every value read could be a pipe's.
 std::string QueHacer(PasoCalculo paso, const LecturasTramo& leidas, std::string_view marcaDecimal,
                      bool hablado) {
   std::string texto;
-  for (const Caja& caja : CajasQueLee(paso)) {
-    const double valor = leidas.*caja.valor;
-    const std::string_view sustantivo = caja.descripcion.Sustantivo;
+  for (const Dato& dato : DatosQueLee(paso)) {
+    const double valor = leidas[dato.magnitud];
+    const std::string_view sustantivo = dato.descripcion().Sustantivo;
     const bool femenino = sustantivo.starts_with("la ");
-    const std::string leido = ConUnidad(caja, valor, marcaDecimal, hablado);
+    const std::string leido = ConUnidad(dato, valor, marcaDecimal, hablado);
     const double magnitud = valor < 0 ? -valor : valor;
     std::string estado;
-    std::string_view escriba = caja.escriba;
-    if (valor == 0 && caja.signo == Signo::Positivo) {
+    std::string_view escriba = dato.escriba;
+    if (valor == 0 && dato.signo == Signo::Positivo) {
       estado = "es " + leido;
     } else if (valor < 0) {
       estado = std::string(femenino ? "es negativa (" : "es negativo (") + leido + ")";
@@ -143,12 +133,12 @@ std::string QueHacer(PasoCalculo paso, const LecturasTramo& leidas, std::string_
       estado = std::string(femenino ? "es demasiado grande para calcular con ella ("
                                     : "es demasiado grande para calcular con él (") +
                leido + ")";
-      escriba = Comprobar(caja);
-    } else if (magnitud != 0 && magnitud < MenorConSentido && caja.signo == Signo::Positivo) {
+      escriba = Comprobar(dato);
+    } else if (magnitud != 0 && magnitud < MenorConSentido && dato.signo == Signo::Positivo) {
       estado = std::string(femenino ? "es demasiado pequeña para calcular con ella ("
                                     : "es demasiado pequeño para calcular con él (") +
                leido + ")";
-      escriba = Comprobar(caja);
+      escriba = Comprobar(dato);
     } else {
       continue;
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/FalloAritmetico.h"
+#include "magnitudes/Magnitudes.h"
 
 // The report of a failed calculation: its kind in the window's words, the quantity whose step
 // raised it, and the boxes that step reads with the values read from them.
@@ -11,14 +12,7 @@
 namespace tramo {
 
 // The six data as read from their boxes, in the boxes' own units, before any conversion.
-struct LecturasTramo {
-  double ViscCinem = 0;        // [m²/s]
-  double CoefRugos = 0;        // [m]
-  double CoefPerdMenores = 0;  // [-]
-  double Long = 0;             // [m]
-  double Caudal = 0;           // [l/s]
-  double DiamComerc = 0;       // [mm]
-};
+using LecturasTramo = PorDato<double>;
 
 // What CALCULAR raises when the section's arithmetic fails: the fault as it arose, with what
 // was read. Catching FalloAritmetico catches it too.

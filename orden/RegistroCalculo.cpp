@@ -15,16 +15,10 @@ namespace tramo {
 
 namespace {
 
-constexpr Parte PartesDatos[] = {Parte::txtViscCinem, Parte::txtCoefRugos, Parte::txtPerdMenores,
-                                 Parte::txtLong,      Parte::txtCaudal,    Parte::txtDiamComerc};
-// In the order CALCULAR writes them.
-constexpr Parte PartesResultados[] = {Parte::TXT_Veloc, Parte::TXT_AreaTubo, Parte::TXT_PerdFricc,
-                                      Parte::TXT_PerdMenores, Parte::TXT_PerdTotal};
-
 // A box's caption as a record names it: its blanks single, without the " =" or ":" that leads
 // to the box. "D: Diámetro  [mm]:" is "D: Diámetro [mm]".
-std::string Rotulo(Parte parte) {
-  const std::string_view rotulo = DescripcionDe(parte)->Rotulo;
+std::string Rotulo(Magnitud magnitud) {
+  const std::string_view rotulo = CajaDeMagnitud(magnitud)->Rotulo;
   std::string limpio;
   for (const char c : rotulo) {
     if (c == ' ' && (limpio.empty() || limpio.back() == ' '))
@@ -46,8 +40,8 @@ std::string Juntar(std::initializer_list<std::string_view> partes) {
 }
 
 // A value and its box's unit: "25 mm"; Km has none.
-std::string ConUnidad(const std::string& valor, Parte parte) {
-  const std::string_view unidad = DescripcionDe(parte)->UnidadCaja.Simbolo;
+std::string ConUnidad(const std::string& valor, Magnitud magnitud) {
+  const std::string_view unidad = DescripcionDe(magnitud).UnidadMagnitud.Simbolo;
   return unidad.empty() ? valor : Juntar({valor, " ", unidad});
 }
 
@@ -128,9 +122,7 @@ class Redaccion {
 RegistroCalculo RedactarRegistro(const DatosRegistro& datos) {
   const std::string_view marca = datos.MarcaDecimal;
 
-  const TextosTramo textos{datos.Textos[0], datos.Textos[1], datos.Textos[2],
-                           datos.Textos[3], datos.Textos[4], datos.Textos[5]};
-  const CalculoTramo calculo = CalcularTramo(textos, marca);
+  const CalculoTramo calculo = CalcularTramo(datos.Textos, marca);
   std::string informe;
   if (calculo.Fallo)
     informe = RedactarInformeFallo(*calculo.Fallo, marca).Mensaje;
@@ -141,22 +133,18 @@ RegistroCalculo RedactarRegistro(const DatosRegistro& datos) {
   r.Linea("Programa", TextoVisible(datos.Programa));
 
   r.Seccion("Datos", "escrito", "leído");
-  for (std::size_t i = 0; i < 6; ++i) {
-    const Parte parte = PartesDatos[i];
-    const std::string leido = MostrarNumero(LeerNumero(datos.Textos[i], marca), marca);
-    r.Dato(Rotulo(parte), TextoVisible(datos.Textos[i]), ConUnidad(leido, parte));
-    if (const auto& deTabla = datos.DeTabla[i])
+  for (const Magnitud dato : DatosCalcular) {
+    const std::string leido = MostrarNumero(calculo.Leidas[dato], marca);
+    r.Dato(Rotulo(dato), TextoVisible(datos.Textos[dato]), ConUnidad(leido, dato));
+    if (const auto& deTabla = datos.DeTabla[dato])
       r.DeTabla({TextoVisible(deTabla->Entrada), TextoVisible(deTabla->Fuente)});
   }
 
   r.Seccion("Resultados", "", "");
   // A failed press leaves empty the boxes it did not reach; the report takes their place.
-  const ResultadosMostrados& m = calculo.Mostrados;
-  const std::string* mostrados[] = {&m.Veloc, &m.AreaTubo, &m.PerdFricc, &m.PerdMenores,
-                                    &m.PerdTotal};
-  for (std::size_t i = 0; i < 5; ++i) {
-    if (!mostrados[i]->empty())
-      r.Resultado(Rotulo(PartesResultados[i]), ConUnidad(*mostrados[i], PartesResultados[i]));
+  for (const Magnitud resultado : ResultadosCalcular) {
+    if (const std::string& mostrado = calculo.Mostrados[resultado]; !mostrado.empty())
+      r.Resultado(Rotulo(resultado), ConUnidad(mostrado, resultado));
   }
   if (!informe.empty())
     r.Parrafo(informe);

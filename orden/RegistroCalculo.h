@@ -1,8 +1,10 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+
+#include "magnitudes/ValorDeTabla.h"
+#include "orden/CalculoTramo.h"
 
 // The record of a calculation that a user hands on: what was typed and how it was read, where a
 // typical value came from, the results or the report of the failure, and the method with its
@@ -10,21 +12,15 @@
 
 namespace tramo {
 
-// A value that a help wrote into a data box: the table's entry and the table's source.
-struct ValorDeTabla {
-  std::string Entrada;  // "Acero comercial, nuevo"
-  std::string Fuente;  // "F. M. White, Fluid Mechanics, 7.ª ed. (McGraw-Hill, 2011), tabla 6.1…"
-};
-
 // What the record is made of. The caller knows the clock, the program and the helps chosen.
 struct DatosRegistro {
   std::string Titulo;     // the window's title
   std::string FechaHora;  // the date and time, as the user's region writes them
   std::string Programa;   // the program's name and version
-  // The six data boxes' texts as typed, in the order CALCULAR reads them: ν, ks, Km, L, Q, D.
-  std::array<std::string, 6> Textos;
+  // The six data boxes' texts as typed.
+  TextosTramo Textos;
   // For each of them, the help entry that wrote the box's present text in this run.
-  std::array<std::optional<ValorDeTabla>, 6> DeTabla;
+  PorDato<std::optional<ValorDeTabla>> DeTabla;
   std::string MarcaDecimal;  // the results' mark, for every number the record writes
 };
 

@@ -109,4 +109,23 @@ std::string EscaparHtml(std::string_view texto) {
   return escapado;
 }
 
+std::string TextoJson(std::string_view texto) {
+  std::string json = "\"";
+  json.reserve(texto.size() + 2);
+  for (const char c : texto) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr char hex[] = "0123456789abcdef";
+      json += "\\u00";
+      json += hex[(c >> 4) & 0xf];
+      json += hex[c & 0xf];
+    } else {
+      json += c;
+    }
+  }
+  return json + '"';
+}
+
 }  // namespace tramo

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Typed text made safe to show in a record: it may hold any bytes a box accepts, and the record
-// must keep one datum on one line and its HTML well formed.
+// must keep one datum on one line and its HTML well formed; and text made a JSON string.
 
 namespace tramo {
 
@@ -15,5 +15,10 @@ std::string TextoVisible(std::string_view texto);
 
 // `texto` for HTML's text and attribute values: & < > " ' as character references.
 std::string EscaparHtml(std::string_view texto);
+
+// `texto` as a JSON string, quotes included: " and \ escaped, each C0 control character as
+// \u00XX; everything else, UTF-8 included, as it is. What the page's core hands its scripts and
+// what the page's form is written from, one rule for all.
+std::string TextoJson(std::string_view texto);
 
 }  // namespace tramo

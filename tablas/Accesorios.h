@@ -14,6 +14,9 @@ struct Accesorio {
   int KCentesimas;          // K in hundredths: every K of the table has at most two decimals
 };
 
+// How many of one fitting a count takes at most, in the window and on the page.
+inline constexpr int CuentaMaximaAccesorio = 999;
+
 // The book, edition and table the rows come from.
 extern const std::string_view FuenteAccesorios;
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "orden/RegistroCalculo.h"
+#include "magnitudes/ValorDeTabla.h"
 #include "tablas/Rugosidad.h"
 #include "tablas/TubosComerciales.h"
 #include "tablas/ViscosidadAgua.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "orden/DescripcionCajas.h"
+#include "magnitudes/Magnitudes.h"
 
-// The words of each help a box offers (orden/DescripcionCajas.h names which box offers which),
+// The words of each help a quantity offers (magnitudes/Magnitudes.h names which offers which),
 // for the window's menus and dialogs and the page's alike.
 
 namespace tramo {

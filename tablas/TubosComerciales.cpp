@@ -1,5 +1,8 @@
 #include "tablas/TubosComerciales.h"
 
+#include <map>
+#include <utility>
+
 #include "tablas/Centesimas.h"
 #include "tablas/TablasCalculadas.h"
 
@@ -58,6 +61,18 @@ std::string TextoClase(const TuboComercial& tubo) {
   // 6708 writes "PN 10" with a space, EN 545 "C40" without.
   const std::string bar = TextoCentesimas(static_cast<std::int64_t>(tubo.ClaseCentesimasMPa) * 10);
   return std::string(clase) + (clase == "PN" ? " " : "") + bar;
+}
+
+std::vector<ClaseTubo> ClasesDe(std::string_view material) {
+  std::map<int, std::string> clases;
+  for (const TuboComercial& tubo : TablaTubos()) {
+    if (tubo.Material == material)
+      clases.emplace(tubo.ClaseCentesimasMPa, TextoClase(tubo));
+  }
+  std::vector<ClaseTubo> lista;
+  for (auto& [centesimas, nombre] : clases)
+    lista.push_back({centesimas, std::move(nombre)});
+  return lista;
 }
 
 }  // namespace tramo

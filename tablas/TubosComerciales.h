@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Commercial pressure pipes, plastic, ductile iron and steel: for every size and class, what the
 // standard prints (outside diameter and its tolerance, wall and its tolerance, lining), and the
@@ -67,5 +68,14 @@ std::string TextoPresionMPa(int centesimasMPa);
 
 // The class as the material's standard names it: "PN 10", "PN 12.5", "C40", "serie media".
 std::string TextoClase(const TuboComercial& tubo);
+
+// A class a material's rows come in: in hundredths of MPa, and as its standard names it.
+struct ClaseTubo {
+  int CentesimasMPa;
+  std::string Nombre;  // TextoClase: "PN 10", "C40"
+};
+
+// The classes of `material`'s rows, rising.
+std::vector<ClaseTubo> ClasesDe(std::string_view material);
 
 }  // namespace tramo

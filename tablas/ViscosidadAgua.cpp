@@ -1,6 +1,6 @@
 #include "tablas/ViscosidadAgua.h"
 
-#include "orden/DescripcionCajas.h"
+#include "magnitudes/Magnitudes.h"
 #include "tablas/Centesimas.h"
 #include "tablas/ConMarca.h"
 #include "tablas/TablasCalculadas.h"
@@ -21,7 +21,7 @@ std::string EntradaViscosidad(const ViscosidadAgua& fila, std::string_view marca
   std::string entrada = TextoEntero(fila.Celsius) + " °C: ";
   entrada += ConMarca(fila.Valor, marcaDecimal);
   entrada += ' ';
-  entrada += DescripcionDe(Parte::txtViscCinem)->UnidadCaja.Palabras;
+  entrada += DescripcionDe(Magnitud::ViscCinem).UnidadMagnitud.Palabras;
   return entrada;
 }
 

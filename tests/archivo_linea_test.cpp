@@ -65,6 +65,63 @@ TEST(ArchivoLinea, VaYVuelveEntero) {
   EXPECT_EQ(Campos(*otra.Leida), Campos(vacia));
 }
 
+// The file's version 1 as it is written, key by key and in its order: what files already on
+// disk hold, and what the other door reads.
+TEST(ArchivoLinea, VersionUnoByteAByte) {
+  Linea l;
+  l.Nombre = "Casa";
+  l.Fuente.Cota = "100";
+  l.CaudalFinal = "0,2";
+  TramoLinea t{"A", "10", "25", "1.5E-06", "2", "1", "95", "0,1", {}, {}, {}};
+  t.TuboDeTabla = ValorDeTabla{"PE 100, DN 32", "UNE-EN 12201-2"};
+  l.Tramos = {t};
+  const std::string esperado = R"({
+  "format": "io.github.perdidas_tramo.linea",
+  "version": 1,
+  "nombre": "Casa",
+  "fuente": {
+    "tipo": "deposito",
+    "cota": "100",
+    "presion": ""
+  },
+  "unidad_presion": "m c.a.",
+  "agua": {
+    "viscosidad": "1.007E-06"
+  },
+  "caudal_final": "0,2",
+  "tramos": [
+    {
+      "nombre": "A",
+      "longitud": "10",
+      "diametro": "25",
+      "rugosidad": "1.5E-06",
+      "km": "2",
+      "clase": "1",
+      "cota_final": "95",
+      "extraccion": "0,1",
+      "tubo_de_tabla": {
+        "entrada": "PE 100, DN 32",
+        "fuente": "UNE-EN 12201-2"
+      }
+    }
+  ],
+  "limites": {
+    "presion_minima": "",
+    "presion_minima_final": "",
+    "presion_maxima": "",
+    "velocidad_minima": "",
+    "velocidad_maxima": "",
+    "clase_contra_estatica": true,
+    "norma": ""
+  }
+}
+)";
+  EXPECT_EQ(EscribirArchivoLinea(l), esperado);
+  const LecturaLinea leida = LeerArchivoLinea(esperado, "casa.json");
+  ASSERT_TRUE(leida.Leido()) << leida.Mensaje;
+  EXPECT_EQ(Campos(*leida.Leida), Campos(l));
+}
+
 TEST(EnlaceLinea, VaYVuelveEntero) {
   const Linea linea = LineaCompleta();
   const std::string fragmento = FragmentoEnlaceLinea(linea);

@@ -20,7 +20,9 @@ using tramo::Eleccion;
 using tramo::ElegirTubo;
 using tramo::FilaEleccion;
 using tramo::LimitesEleccion;
-using tramo::TextosSeccion;
+using tramo::Magnitud;
+// The section as its boxes hold it; the diameter is each size's.
+using TextosSeccion = tramo::TextosTramo;
 
 // The worked example's section (water at 1 l/s, 10 m, Km = 2, smooth wall), the diameter aside.
 const TextosSeccion Ejemplo{"1.007E-06", "1.5E-06", "2", "10", "1"};
@@ -31,10 +33,11 @@ const TextosSeccion Conduccion{"1.007E-06", "1.5E-06", "5", "1000", "20"};
 // and HT, empty where a failure came first.
 std::array<std::string, 4> PulsarCalcular(const TextosSeccion& s, const std::string& diametro,
                                           std::string_view marca) {
-  const tramo::CalculoTramo calculo = tramo::CalcularTramo(
-      {s.ViscCinem, s.CoefRugos, s.PerdMenores, s.Long, s.Caudal, diametro}, marca);
-  const tramo::ResultadosMostrados& m = calculo.Mostrados;
-  return {m.Veloc, m.PerdFricc, m.PerdMenores, m.PerdTotal};
+  TextosSeccion textos = s;
+  textos[Magnitud::DiamComerc] = diametro;
+  const tramo::ResultadosMostrados m = tramo::CalcularTramo(textos, marca).Mostrados;
+  return {m[Magnitud::Veloc], m[Magnitud::PerdFricc], m[Magnitud::PerdMenores],
+          m[Magnitud::PerdTotal]};
 }
 
 const FilaEleccion& Fila(const Eleccion& e, int dn) {
@@ -196,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and none meets.
 TEST(ElegirTubo, UnaFilaQueFallaDiceSuFalloEnSusCeldas) {
   TextosSeccion sinLongitud = Ejemplo;  // as the window opens: L not typed yet
-  sinLongitud.Long = "";
+  sinLongitud[Magnitud::Long] = "";
   const Eleccion e = ElegirTubo(sinLongitud, "PVC-U", 100, {}, ",");
   ASSERT_FALSE(e.Filas.empty());
   const FilaEleccion& fila = e.Filas.front();
@@ -228,9 +231,10 @@ TEST(ElegirTubo, LasCeldasDelFalloSonLasUltimas) {
     int celdas;  // of V, hf, hm, HT
   };
   TextosSeccion sinLongitud = Ejemplo, desbordaHf = Ejemplo, desbordaV = Ejemplo;
-  sinLongitud.Long = "";
-  desbordaHf.Caudal = "1E+300";  // V is 1.562E+300 m/s in DN 32; its square is not finite
-  desbordaV.Caudal = "1.5E+308";
+  sinLongitud[Magnitud::Long] = "";
+  desbordaHf[Magnitud::Caudal] =
+      "1E+300";  // V is 1.562E+300 m/s in DN 32; its square is not finite
+  desbordaV[Magnitud::Caudal] = "1.5E+308";
   for (const Caso& c : {Caso{"hf sin longitud", sinLongitud, "División por cero", 3},
                         Caso{"hf desbordada", desbordaHf, "Desbordamiento", 3},
                         Caso{"V desbordada", desbordaV, "Desbordamiento", 4}}) {

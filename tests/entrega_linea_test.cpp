@@ -424,8 +424,9 @@ TEST(EntregaLinea, SobreUnaLineaCalculada) {
   const RegistroLinea r = RedactarRegistroLinea(linea, calculo, nullptr, {"hoy", "programa", ","});
   EXPECT_EQ(FaltaXml(r.Html), "") << r.Html;
   // Each section's figures are CALCULAR's on its texts, as the calculation gave them.
-  EXPECT_NE(r.Texto.find("→ Q 1 l/s, V " + calculo.Tramos[0].Calculo.Mostrados.Veloc + " m/s"),
-            std::string::npos)
+  EXPECT_NE(
+      r.Texto.find("→ Q 1 l/s, V " + calculo.Tramos[0].Calculo.Mostrados[Magnitud::Veloc] + " m/s"),
+      std::string::npos)
       << r.Texto;
   EXPECT_NE(r.Texto.find(calculo.Tramos[1].Fallo->Informe.Texto), std::string::npos) << r.Texto;
 }

@@ -24,7 +24,6 @@ using tramo::ClaseControl;
 using tramo::FalloAritmetico;
 using tramo::FilaControl;
 using tramo::Form1;
-using tramo::Parte;
 using tramo::TablaControles;
 using tramo::TipoFallo;
 
@@ -423,16 +422,17 @@ void Form1Test::ordenDelFoco() {
 // named for the data and the results in the part named for them; and the boxes it reads, and
 // only they, say what of their text it would not read.
 void Form1Test::partesDeCalcular() {
-  for (int p = int(Parte::txtViscCinem); p <= int(Parte::TXT_PerdTotal); ++p) {
-    const Parte parte = Parte(p);
+  for (const tramo::DescripcionMagnitud& magnitud : tramo::Magnitudes) {
+    if (magnitud.Papel == tramo::PapelCalcular::Ninguno)
+      continue;
     int cajas = 0;
     for (const FilaControl& f : TablaControles) {
-      if (f.ParteCalcular() != parte)
+      if (f.Descripcion() == nullptr || f.Descripcion()->MagnitudCaja != magnitud.Clave)
         continue;
       ++cajas;
       QCOMPARE(f.clase, ClaseControl::Caja);
       QCOMPARE(tramo::QTexto(tramo::FilaDe(f.marco)->Hablado()),
-               tramo::EsDato(parte) ? "DATOS DEL TRAMO" : "RESULTADOS");
+               magnitud.Papel == tramo::PapelCalcular::Dato ? "DATOS DEL TRAMO" : "RESULTADOS");
     }
     QCOMPARE(cajas, 1);
   }
@@ -443,7 +443,7 @@ void Form1Test::partesDeCalcular() {
       continue;
     v.Escribir(f.nombre, "abc");
     QCOMPARE(v.Caja(f.nombre)->toolTip(),
-             tramo::EsDato(f.ParteCalcular()) ? "Se lee 0; se ignora «abc»" : "");
+             f.Papel() == tramo::PapelCalcular::Dato ? "Se lee 0; se ignora «abc»" : "");
   }
 }
 

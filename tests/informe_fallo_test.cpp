@@ -39,8 +39,8 @@ TEST(RedactarInformeFallo, SinLoLeidoNombraLasCajas) {
 // Under the point the values show with the point, as the results do.
 TEST(RedactarInformeFallo, ConLaMarcaDada) {
   LecturasTramo leidas;
-  leidas.Caudal = 2.5;
-  leidas.DiamComerc = 0;
+  leidas[tramo::Magnitud::Caudal] = 2.5;
+  leidas[tramo::Magnitud::DiamComerc] = 0;
   const FalloTramo fallo(FalloAritmetico(TipoFallo::DivisionPorCero, PasoCalculo::Veloc), leidas);
   EXPECT_EQ(RedactarInformeFallo(fallo, ".").Mensaje,
             "El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. "
@@ -67,23 +67,23 @@ TEST(RedactarInformeFallo, PrimeroQueHacer) {
   };
   const Caso casos[] = {
       {"diámetro vacío", FalloAritmetico(TipoFallo::DivisionPorCero, PasoCalculo::Veloc),
-       Con([](auto& l) { l.DiamComerc = 0; }),
+       Con([](auto& l) { l[Magnitud::DiamComerc] = 0; }),
        "El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. ",
        "El diámetro es 0 milímetros: escriba el diámetro interior, mayor que 0. "},
       {"longitud negativa", FalloAritmetico(TipoFallo::RaizNegativa, PasoCalculo::PerdFricc),
-       Con([](auto& l) { l.Long = -5; }),
+       Con([](auto& l) { l[Magnitud::Long] = -5; }),
        "La longitud es negativa (-5 m): escriba una longitud positiva. ",
        "La longitud es negativa (-5 metros): escriba una longitud positiva. "},
       // "1e999" reads as the largest double.
       {"caudal desbordado", FalloAritmetico(TipoFallo::Desbordamiento, PasoCalculo::Veloc),
-       Con([](auto& l) { l.Caudal = std::numeric_limits<double>::max(); }),
+       Con([](auto& l) { l[Magnitud::Caudal] = std::numeric_limits<double>::max(); }),
        "El caudal es demasiado grande para calcular con él (1,798E+308 l/s): "
        "compruebe el número y su unidad. ",
        "El caudal es demasiado grande para calcular con él (1,798E+308 litros por "
        "segundo): compruebe el número y su unidad. "},
       // Both empty, as the window opens: both said, in the window's order.
       {"caudal y diámetro vacíos", FalloAritmetico(TipoFallo::DivisionPorCero, PasoCalculo::Veloc),
-       Con([](auto& l) { l.Caudal = l.DiamComerc = 0; }),
+       Con([](auto& l) { l[Magnitud::Caudal] = l[Magnitud::DiamComerc] = 0; }),
        "El caudal es 0 l/s: escriba un caudal positivo. El diámetro es 0 mm: escriba el "
        "diámetro interior, mayor que 0. ",
        "El caudal es 0 litros por segundo: escriba un caudal positivo. El diámetro es 0 "
@@ -92,25 +92,25 @@ TEST(RedactarInformeFallo, PrimeroQueHacer) {
       // by a slip. Km has no unit to check.
       {"viscosidad y rugosidad 0",
        FalloAritmetico(TipoFallo::LogaritmoNoPositivo, PasoCalculo::PerdFricc),
-       Con([](auto& l) { l.ViscCinem = l.CoefRugos = 0; }),
+       Con([](auto& l) { l[Magnitud::ViscCinem] = l[Magnitud::CoefRugos] = 0; }),
        "La viscosidad cinemática es 0 m²/s: escriba la viscosidad del líquido, mayor que 0. ",
        "La viscosidad cinemática es 0 metros cuadrados por segundo: escriba la viscosidad del "
        "líquido, mayor que 0. "},
       {"Km negativo y enorme", FalloAritmetico(TipoFallo::Desbordamiento, PasoCalculo::PerdMenores),
-       Con([](auto& l) { l.CoefPerdMenores = -1e307; }),
+       Con([](auto& l) { l[Magnitud::CoefPerdMenores] = -1e307; }),
        "El coeficiente de pérdidas menores es negativo (-1E+307): escriba una suma de los K de "
        "0 o más. ",
        "El coeficiente de pérdidas menores es negativo (-1E+307): escriba una suma de los K de "
        "0 o más. "},
       {"Km enorme", FalloAritmetico(TipoFallo::Desbordamiento, PasoCalculo::PerdMenores),
-       Con([](auto& l) { l.CoefPerdMenores = 1e307; }),
+       Con([](auto& l) { l[Magnitud::CoefPerdMenores] = 1e307; }),
        "El coeficiente de pérdidas menores es demasiado grande para calcular con él (1E+307): "
        "compruebe el número. ",
        "El coeficiente de pérdidas menores es demasiado grande para calcular con él (1E+307): "
        "compruebe el número. "},
       // A box the step does not read is not named, whatever it holds.
       {"longitud vacía, área", FalloAritmetico(TipoFallo::Desbordamiento, PasoCalculo::AreaTubo),
-       Con([](auto& l) { l.Long = 0; }), "", ""},
+       Con([](auto& l) { l[Magnitud::Long] = 0; }), "", ""},
   };
   for (const Caso& caso : casos) {
     const TextoInforme informe = RedactarInformeFallo(FalloTramo(caso.fallo, caso.leidas), ",");

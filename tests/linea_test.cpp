@@ -119,12 +119,12 @@ TEST(LineaTrabajada, CadaTramoEsCalcularSobreSusTextos) {
     SCOPED_TRACE("tramo " + std::to_string(i + 1));
     const TramoLinea& t = linea.Tramos[i];
     const TramoCalculado& tramo = calculo.Tramos[i];
-    EXPECT_EQ(tramo.Textos.ViscCinem, linea.ViscCinem);
-    EXPECT_EQ(tramo.Textos.CoefRugos, t.CoefRugos);
-    EXPECT_EQ(tramo.Textos.PerdMenores, t.PerdMenores);
-    EXPECT_EQ(tramo.Textos.Long, t.Long);
-    EXPECT_EQ(tramo.Textos.Caudal, tramo.CaudalTexto);
-    EXPECT_EQ(tramo.Textos.DiamComerc, t.DiamComerc);
+    EXPECT_EQ(tramo.Textos[Magnitud::ViscCinem], linea.ViscCinem);
+    EXPECT_EQ(tramo.Textos[Magnitud::CoefRugos], t.CoefRugos);
+    EXPECT_EQ(tramo.Textos[Magnitud::CoefPerdMenores], t.PerdMenores);
+    EXPECT_EQ(tramo.Textos[Magnitud::Long], t.Long);
+    EXPECT_EQ(tramo.Textos[Magnitud::Caudal], tramo.CaudalTexto);
+    EXPECT_EQ(tramo.Textos[Magnitud::DiamComerc], t.DiamComerc);
 
     const CalculoTramo enLaVentana = CalcularTramo(tramo.Textos, ",");
     EXPECT_EQ(tramo.Calculo.Resultados.Veloc, enLaVentana.Resultados.Veloc);
@@ -132,8 +132,9 @@ TEST(LineaTrabajada, CadaTramoEsCalcularSobreSusTextos) {
     EXPECT_EQ(tramo.Calculo.Resultados.PerdFricc, enLaVentana.Resultados.PerdFricc);
     EXPECT_EQ(tramo.Calculo.Resultados.PerdMenores, enLaVentana.Resultados.PerdMenores);
     EXPECT_EQ(tramo.Calculo.Resultados.PerdTotal, enLaVentana.Resultados.PerdTotal);
-    EXPECT_EQ(tramo.Calculo.Mostrados.Veloc, enLaVentana.Mostrados.Veloc);
-    EXPECT_EQ(tramo.Calculo.Mostrados.PerdTotal, enLaVentana.Mostrados.PerdTotal);
+    EXPECT_EQ(tramo.Calculo.Mostrados[Magnitud::Veloc], enLaVentana.Mostrados[Magnitud::Veloc]);
+    EXPECT_EQ(tramo.Calculo.Mostrados[Magnitud::PerdTotal],
+              enLaVentana.Mostrados[Magnitud::PerdTotal]);
     // Each head falls by exactly the section's HT, unrounded.
     EXPECT_EQ(*calculo.Puntos[i + 1].Piezometrica,
               *calculo.Puntos[i].Piezometrica - enLaVentana.Resultados.PerdTotal);
@@ -405,7 +406,7 @@ TEST(LineaFallo, ElTramoQueFallaSeNombraYLosDemasSiguen) {
   const TramoCalculado& tercero = calculo.Tramos[2];
   ASSERT_TRUE(tercero.Fallo.has_value());
   EXPECT_EQ(tercero.Fallo->Paso, PasoCalculo::PerdFricc);
-  EXPECT_EQ(tercero.Calculo.Mostrados.Veloc, "0,68");
+  EXPECT_EQ(tercero.Calculo.Mostrados[Magnitud::Veloc], "0,68");
   EXPECT_NE(tercero.Fallo->Informe.Texto.find("la longitud (0 m)"), std::string::npos);
   EXPECT_NE(tercero.Fallo->Informe.Texto.find(". En la longitud, se lee 0; se ignora «abc»"),
             std::string::npos)

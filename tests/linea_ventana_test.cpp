@@ -38,6 +38,7 @@
 
 using tramo::ColumnaTramo;
 using tramo::Linea;
+using tramo::Magnitud;
 using tramo::TramoLinea;
 using tramo::VentanaLinea;
 
@@ -514,8 +515,9 @@ void LineaVentanaTest::desdeLaCalculadora() {
   // The same section as CALCULAR computes it in the boxes.
   QTest::mouseClick(v.form.Buscar<QPushButton>("cmdCalcular"), Qt::LeftButton);
   QVERIFY(!v.Caja("TXT_PerdTotal")->text().isEmpty());
-  QCOMPARE(QString::fromStdString(ventana->Calculo().Tramos[0].Calculo.Mostrados.PerdTotal),
-           v.Caja("TXT_PerdTotal")->text());
+  QCOMPARE(
+      QString::fromStdString(ventana->Calculo().Tramos[0].Calculo.Mostrados[Magnitud::PerdTotal]),
+      v.Caja("TXT_PerdTotal")->text());
   ventana->close();
 }
 

@@ -35,9 +35,9 @@ class Seccion {
   void Teclear(Dato dato, std::string texto) { datos_[dato] = std::move(texto); }
 
   CalculoTramo Calcular(std::string_view marca) const {
-    return CalcularTramo(tramo::TextosTramo{datos_[Visc], datos_[Rugos], datos_[Km], datos_[Long],
-                                            datos_[Caudal], datos_[Diam]},
-                         marca);
+    return CalcularTramo(
+        {datos_[Visc], datos_[Rugos], datos_[Km], datos_[Long], datos_[Caudal], datos_[Diam]},
+        marca);
   }
 
   // The press's failure under the decimal mark; it fails the test if there is none.
@@ -49,10 +49,7 @@ class Seccion {
     return calculo.Fallo;
   }
 
-  static Textos Mostrados(const CalculoTramo& calculo) {
-    const tramo::ResultadosMostrados& m = calculo.Mostrados;
-    return {m.Veloc, m.AreaTubo, m.PerdFricc, m.PerdMenores, m.PerdTotal};
-  }
+  static Textos Mostrados(const CalculoTramo& calculo) { return calculo.Mostrados.Valores; }
 
  private:
   std::array<std::string, 6> datos_ = DatosEjemplo;
@@ -127,9 +124,9 @@ TEST(CalcularTramo, GuardaLoLeidoYLoCalculadoSinRedondear) {
   Seccion seccion;
   seccion.Teclear(Caudal, "2,5");
   const CalculoTramo calculo = seccion.Calcular(",");
-  EXPECT_EQ(calculo.Leidas.ViscCinem, 1.007E-06);
-  EXPECT_EQ(calculo.Leidas.Caudal, 2.5);                          // l/s, as typed
-  EXPECT_EQ(calculo.Leidas.DiamComerc, 25);                       // mm, as typed
+  EXPECT_EQ(calculo.Leidas[tramo::Magnitud::ViscCinem], 1.007E-06);
+  EXPECT_EQ(calculo.Leidas[tramo::Magnitud::Caudal], 2.5);        // l/s, as typed
+  EXPECT_EQ(calculo.Leidas[tramo::Magnitud::DiamComerc], 25);     // mm, as typed
   EXPECT_EQ(calculo.Resultados.AreaTubo, 0.0004908737500000001);  // m²
   // The example's velocity, two and a half times over.
   EXPECT_NEAR(calculo.Resultados.Veloc, 2.5 * 2.0371836954002935, 1E-12);
@@ -169,8 +166,7 @@ TEST_P(CalcularFalla, DejaVaciosLosResultadosQueNoAlcanzo) {
   EXPECT_EQ(calculo.Fallo->Tipo(), GetParam().tipo);
   EXPECT_EQ(Seccion::Mostrados(calculo), GetParam().resultados);
   // The failure carries what was read, for its report.
-  EXPECT_EQ(calculo.Fallo->Leidas().DiamComerc, calculo.Leidas.DiamComerc);
-  EXPECT_EQ(calculo.Fallo->Leidas().Caudal, calculo.Leidas.Caudal);
+  EXPECT_EQ(calculo.Fallo->Leidas(), calculo.Leidas);
 }
 
 TEST_P(CalcularFalla, InformaDelPasoYDeLoLeido) {

@@ -26,8 +26,8 @@ DatosRegistro Ejemplo(std::string marca) {
 
 TEST(RedactarRegistro, EjemploConComaYRugosidadDeTabla) {
   DatosRegistro datos = Ejemplo(",");
-  datos.DeTabla[1] = ValorDeTabla{"Plástico (PVC, polietileno), tubo estirado",
-                                  "F. M. White, Fluid Mechanics, tabla 6.1"};
+  datos.DeTabla[Magnitud::CoefRugos] = ValorDeTabla{"Plástico (PVC, polietileno), tubo estirado",
+                                                    "F. M. White, Fluid Mechanics, tabla 6.1"};
 
   EXPECT_EQ(
       RedactarRegistro(datos).Texto,
@@ -96,7 +96,7 @@ TEST(RedactarRegistro, LoEscritoYLoLeido) {
   };
   for (const auto& [marca, texto, linea] : casos) {
     DatosRegistro datos = Ejemplo(marca);
-    datos.Textos[5] = texto;
+    datos.Textos[Magnitud::DiamComerc] = texto;
     const std::string registro = RedactarRegistro(datos).Texto;
     EXPECT_NE(registro.find(linea), std::string::npos) << registro;
   }
@@ -104,9 +104,9 @@ TEST(RedactarRegistro, LoEscritoYLoLeido) {
 
 // A failed press: the results it reached, then the report in place of the rest.
 TEST(RedactarRegistro, FalloConLoAlcanzadoYElInforme) {
-  const std::tuple<int, const char*, const char*> casos[] = {
+  const std::tuple<Magnitud, const char*, const char*> casos[] = {
       // A negative length: velocity and area are written, the friction loss fails.
-      {3, "-10",
+      {Magnitud::Long, "-10",
        "Resultados\n"
        "Cálculo de la velocidad [m/s]: 2,04 m/s\n"
        "Area de tubo (cm2): 4,91 cm²\n"
@@ -117,7 +117,7 @@ TEST(RedactarRegistro, FalloConLoAlcanzadoYElInforme) {
        "\n"
        "Método: "},
       // An empty diameter, as the window starts: nothing is reached.
-      {5, "",
+      {Magnitud::DiamComerc, "",
        "Resultados\n"
        "El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. "
        "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
@@ -127,7 +127,7 @@ TEST(RedactarRegistro, FalloConLoAlcanzadoYElInforme) {
   };
   for (const auto& [dato, texto, resultados] : casos) {
     DatosRegistro datos = Ejemplo(",");
-    datos.Textos[static_cast<std::size_t>(dato)] = texto;
+    datos.Textos[dato] = texto;
     const std::string registro = RedactarRegistro(datos).Texto;
     EXPECT_NE(registro.find(resultados), std::string::npos) << registro;
   }
@@ -138,9 +138,9 @@ TEST(RedactarRegistro, FalloConLoAlcanzadoYElInforme) {
 TEST(RedactarRegistro, LoTecleadoNoEsMarcado) {
   DatosRegistro datos = Ejemplo(",");
   datos.Titulo = "Tramo \"A\" & 'B'";
-  datos.Textos[3] = "<b>10</b>";
-  datos.Textos[4] = "1\n<script>";
-  datos.DeTabla[5] = ValorDeTabla{"<i>DN 32</i>", "R&D"};
+  datos.Textos[Magnitud::Long] = "<b>10</b>";
+  datos.Textos[Magnitud::Caudal] = "1\n<script>";
+  datos.DeTabla[Magnitud::DiamComerc] = ValorDeTabla{"<i>DN 32</i>", "R&D"};
   const RegistroCalculo registro = RedactarRegistro(datos);
 
   EXPECT_NE(registro.Texto.find("L: Longitud [m]: «<b>10</b>» → 0 m\n"), std::string::npos);
@@ -170,6 +170,20 @@ TEST(TextoVisible, ControlesComoDibujosYBytesNoValidos) {
   };
   for (const auto& [texto, visible] : casos)
     EXPECT_EQ(TextoVisible(texto), visible) << texto;
+}
+
+// The JSON strings the page's core and its form are written with: what JSON requires escaped,
+// and nothing else, so that a table's word or a caption reaches the page as it reads here.
+TEST(TextoJson, EscapaLoQueJsonPideYNadaMas) {
+  const std::tuple<std::string, std::string> casos[] = {
+      {"", "\"\""},
+      {"Diámetro ¾\" (DN 20) ✓", "\"Diámetro ¾\\\" (DN 20) ✓\""},
+      {"C:\\tubos/PE 100", "\"C:\\\\tubos/PE 100\""},  // the slash needs no escape
+      {std::string("a\0b\tc\nd\x1f\x7f", 9), "\"a\\u0000b\\u0009c\\u000ad\\u001f\x7f\""},
+      {"<b>&amp;</b>", "\"<b>&amp;</b>\""},  // HTML is the page's to escape where it shows it
+  };
+  for (const auto& [texto, json] : casos)
+    EXPECT_EQ(TextoJson(texto), json) << texto;
 }
 
 }  // namespace

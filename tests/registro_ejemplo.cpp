@@ -17,10 +17,10 @@ int main(int argc, char* argv[]) {
   datos.FechaHora = "13/12/2026 5:40";
   datos.Programa = "Pérdidas en un tramo de tubería 1.0.0";
   datos.MarcaDecimal = argv[1];
-  for (int i = 0; i < 6; ++i)
-    datos.Textos[static_cast<std::size_t>(i)] = argv[i + 2];
-  datos.DeTabla[1] = tramo::ValorDeTabla{"Plástico (PVC, polietileno), tubo estirado",
-                                         "F. M. White, Fluid Mechanics, tabla 6.1"};
+  for (std::size_t i = 0; i < datos.Textos.Valores.size(); ++i)
+    datos.Textos.Valores[i] = argv[i + 2];
+  datos.DeTabla[tramo::Magnitud::CoefRugos] = tramo::ValorDeTabla{
+      "Plástico (PVC, polietileno), tubo estirado", "F. M. White, Fluid Mechanics, tabla 6.1"};
   const tramo::RegistroCalculo registro = tramo::RedactarRegistro(datos);
   std::fputs(registro.Texto.c_str(), stdout);
   std::fputs("\f\n", stdout);

@@ -341,9 +341,9 @@ TEST(TextosAyudas, CadaAyudaTieneSusPalabras) {
     EXPECT_FALSE(textos.Entrada.empty());
     EXPECT_FALSE(textos.Boton.empty());
   }
-  for (const DescripcionCaja& caja : DescripcionCajas) {
-    if (caja.AyudaCaja != Ayuda::Ninguna) {
-      EXPECT_EQ(TextosDe(caja.AyudaCaja).Clave, caja.AyudaCaja) << caja.Nombre;
+  for (const DescripcionMagnitud& magnitud : Magnitudes) {
+    if (magnitud.AyudaMagnitud != Ayuda::Ninguna) {
+      EXPECT_EQ(TextosDe(magnitud.AyudaMagnitud).Clave, magnitud.AyudaMagnitud) << magnitud.Nombre;
     }
   }
 }

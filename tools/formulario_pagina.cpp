@@ -17,45 +17,13 @@
 #include <vector>
 
 #include "orden/DescripcionCajas.h"
+#include "orden/TextoSeguro.h"
 
 namespace tramo {
 namespace {
 
 constexpr std::string_view kDesde = "<!-- The form, written by tools/formulario_pagina.cpp";
 constexpr std::string_view kHasta = "<!-- End of the written form. -->";
-
-std::string Html(std::string_view texto) {
-  std::string escrito;
-  for (const char c : texto) {
-    switch (c) {
-      case '&':
-        escrito += "&amp;";
-        break;
-      case '<':
-        escrito += "&lt;";
-        break;
-      case '>':
-        escrito += "&gt;";
-        break;
-      case '"':
-        escrito += "&quot;";
-        break;
-      default:
-        escrito += c;
-    }
-  }
-  return escrito;
-}
-
-std::string Json(std::string_view texto) {
-  std::string escrito = "\"";
-  for (const char c : texto) {
-    if (c == '"' || c == '\\')
-      escrito += '\\';
-    escrito += c;
-  }
-  return escrito + "\"";
-}
 
 // "Label2(4)" is not a valid id in a CSS selector: "Label2_4".
 std::string IdDe(std::string_view nombre) {
@@ -85,14 +53,18 @@ std::string_view NombreAyuda(Ayuda ayuda) {
   return "";
 }
 
-// Its place among the data, or among the results, in the order the core takes and gives them
-// (the order of Parte); -1 for a box CALCULAR does not touch.
+// Its place among the data, or among the results, in the order the core takes and gives them;
+// -1 for a box CALCULAR does not touch.
 int OrdenEnCalcular(const DescripcionCaja& caja) {
-  if (EsDato(caja.ParteCalcular))
-    return int(caja.ParteCalcular) - int(Parte::txtViscCinem);
-  if (EsResultado(caja.ParteCalcular))
-    return int(caja.ParteCalcular) - int(Parte::TXT_Veloc);
+  if (PorDato<int>::Tiene(caja.MagnitudCaja))
+    return int(PorDato<int>::Posicion(caja.MagnitudCaja));
+  if (PorResultado<int>::Tiene(caja.MagnitudCaja))
+    return int(PorResultado<int>::Posicion(caja.MagnitudCaja));
   return -1;
+}
+
+bool EsDato(const DescripcionCaja& caja) {
+  return caja.Papel() == PapelCalcular::Dato;
 }
 
 std::vector<const DescripcionCaja*> EnOrdenDelTab() {
@@ -110,29 +82,30 @@ void EscribirCaja(std::ostream& s, const DescripcionCaja& caja, std::string_view
   const bool resultado = caja.ColumnaCaja == Columna::Resultados;
   const std::string id = std::string(caja.Nombre);
   s << sangria << "<label id=\"" << IdDe(caja.NombreRotulo) << "\""
-    << (caja.Usada ? "" : " class=\"apagado\"") << " for=\"" << id << "\">" << Html(caja.Rotulo)
-    << "</label>\n";
-  std::string clase = resultado ? "resultado" : EsDato(caja.ParteCalcular) ? "dato" : "";
-  if (!caja.Usada)
+    << (caja.Usada() ? "" : " class=\"apagado\"") << " for=\"" << id << "\">"
+    << EscaparHtml(caja.Rotulo) << "</label>\n";
+  std::string clase = resultado ? "resultado" : EsDato(caja) ? "dato" : "";
+  if (!caja.Usada())
     clase += clase.empty() ? "sin-uso" : " sin-uso";
   s << sangria << "<span class=\"caja\"><input id=\"" << id << "\"";
   if (!clase.empty())
     s << " class=\"" << clase << "\"";
-  if (const int orden = OrdenEnCalcular(caja); orden >= 0)
-    s << " data-orden=\"" << orden << "\"";
-  s << " value=\"" << Html(caja.Texto) << "\"";
+  // The key the core names its quantity by: the page finds the box by it.
+  s << " data-magnitud=\"" << caja.Que().Nombre << "\"";
+  s << " value=\"" << EscaparHtml(caja.Texto) << "\"";
   if (resultado) {
     s << " readonly";
   } else {
     // The phone's keyboard: numbers and the mark, or letters too where an exponent is typed;
     // its Enter key calculates.
     s << " spellcheck=\"false\" inputmode=\""
-      << (caja.TecladoCaja == Teclado::Decimal ? "decimal" : "text") << "\" enterkeyhint=\"go\"";
+      << (caja.Que().TecladoMagnitud == Teclado::Decimal ? "decimal" : "text")
+      << "\" enterkeyhint=\"go\"";
   }
-  if (caja.AyudaCaja != Ayuda::Ninguna)
-    s << " data-ayuda=\"" << NombreAyuda(caja.AyudaCaja) << "\"";
-  s << " aria-label=\"" << Html(caja.Hablado) << "\"></span>\n";
-  if (EsDato(caja.ParteCalcular))
+  if (caja.Que().AyudaMagnitud != Ayuda::Ninguna)
+    s << " data-ayuda=\"" << NombreAyuda(caja.Que().AyudaMagnitud) << "\"";
+  s << " aria-label=\"" << EscaparHtml(caja.Que().Hablado) << "\"></span>\n";
+  if (EsDato(caja))
     s << sangria << "<span id=\"aviso-" << id << "\" class=\"aviso\" hidden></span>\n";
 }
 
@@ -146,9 +119,10 @@ std::string Formulario() {
   for (const DescripcionColumna& columna : DescripcionColumnas) {
     const bool datos = columna.ColumnaCaja == Columna::Datos;
     s << "    <fieldset id=\"" << columna.Marco << "\" class=\"parte "
-      << (datos ? "datos" : "resultados") << "\" aria-label=\"" << Html(columna.Hablado) << "\">\n";
+      << (datos ? "datos" : "resultados") << "\" aria-label=\"" << EscaparHtml(columna.Hablado)
+      << "\">\n";
     s << "      <p id=\"" << columna.NombreTitulo << "\" class=\"cabecera\">"
-      << Html(columna.Titulo) << "</p>\n";
+      << EscaparHtml(columna.Titulo) << "</p>\n";
     for (const DescripcionCaja* caja : cajas) {
       if (caja->ColumnaCaja == columna.ColumnaCaja && caja->Tab < TabCalcular)
         EscribirCaja(s, *caja, "      ");
@@ -178,22 +152,25 @@ std::string Filas() {
   const std::vector<const DescripcionCaja*> cajas = EnOrdenDelTab();
   for (std::size_t i = 0; i < cajas.size(); ++i) {
     const DescripcionCaja& c = *cajas[i];
-    s << "    {\"Nombre\": " << Json(c.Nombre) << ", \"IdRotulo\": " << Json(IdDe(c.NombreRotulo))
-      << ", \"Rotulo\": " << Json(c.Rotulo) << ", \"Texto\": " << Json(c.Texto)
-      << ", \"Hablado\": " << Json(c.Hablado) << ", \"Tab\": " << c.Tab
-      << ", \"Columna\": " << Json(c.ColumnaCaja == Columna::Datos ? "Datos" : "Resultados")
-      << ", \"Dato\": " << (EsDato(c.ParteCalcular) ? "true" : "false")
-      << ", \"Resultado\": " << (EsResultado(c.ParteCalcular) ? "true" : "false")
+    s << "    {\"Nombre\": " << TextoJson(c.Nombre)
+      << ", \"IdRotulo\": " << TextoJson(IdDe(c.NombreRotulo))
+      << ", \"Rotulo\": " << TextoJson(c.Rotulo) << ", \"Texto\": " << TextoJson(c.Texto)
+      << ", \"Hablado\": " << TextoJson(c.Que().Hablado)
+      << ", \"Magnitud\": " << TextoJson(c.Que().Nombre) << ", \"Tab\": " << c.Tab
+      << ", \"Columna\": " << TextoJson(c.ColumnaCaja == Columna::Datos ? "Datos" : "Resultados")
+      << ", \"Dato\": " << (EsDato(c) ? "true" : "false")
+      << ", \"Resultado\": " << (c.Papel() == PapelCalcular::Resultado ? "true" : "false")
       << ", \"OrdenEnCalcular\": " << OrdenEnCalcular(c)
-      << ", \"Ayuda\": " << Json(NombreAyuda(c.AyudaCaja))
-      << ", \"Teclado\": " << Json(c.TecladoCaja == Teclado::Decimal ? "Decimal" : "Texto") << "}"
+      << ", \"Ayuda\": " << TextoJson(NombreAyuda(c.Que().AyudaMagnitud)) << ", \"Teclado\": "
+      << TextoJson(c.Que().TecladoMagnitud == Teclado::Decimal ? "Decimal" : "Texto") << "}"
       << (i + 1 < cajas.size() ? "," : "") << "\n";
   }
   s << "  ],\n  \"columnas\": [\n";
   for (std::size_t i = 0; i < std::size(DescripcionColumnas); ++i) {
     const DescripcionColumna& c = DescripcionColumnas[i];
-    s << "    {\"Marco\": " << Json(c.Marco) << ", \"NombreTitulo\": " << Json(c.NombreTitulo)
-      << ", \"Titulo\": " << Json(c.Titulo) << ", \"Hablado\": " << Json(c.Hablado) << "}"
+    s << "    {\"Marco\": " << TextoJson(c.Marco)
+      << ", \"NombreTitulo\": " << TextoJson(c.NombreTitulo)
+      << ", \"Titulo\": " << TextoJson(c.Titulo) << ", \"Hablado\": " << TextoJson(c.Hablado) << "}"
       << (i + 1 < std::size(DescripcionColumnas) ? "," : "") << "\n";
   }
   s << "  ]\n}\n";

@@ -238,7 +238,8 @@
       k.textContent = a.k;
       const celda = document.createElement('td');
       const cuenta = document.createElement('input');
-      Object.assign(cuenta, {id: `cuenta${i}`, type: 'number', min: 0, max: 999, step: 1});
+      Object.assign(cuenta, {id: `cuenta${i}`, type: 'number', min: 0, max: datos.cuentaMaxima,
+                             step: 1});
       cuenta.value = '0';
       cuenta.inputMode = 'numeric';
       cuenta.setAttribute('aria-label', a.hablado);
@@ -250,9 +251,9 @@
     let suma = '';
     let contados = '';
     function Sumar(decir) {
-      // As the window's counts: whole, from 0 to 999; what is not a number counts 0.
+      // As the window's counts: whole, from 0 to the core's most; what is not a number counts 0.
       const cuentas = [...cuerpo.querySelectorAll('input')].map(
-          (e) => Math.min(999, Math.max(0, Math.trunc(Number(e.value)) || 0)));
+          (e) => Math.min(datos.cuentaMaxima, Math.max(0, Math.trunc(Number(e.value)) || 0)));
       const resultado = n.sumaAccesorios(cuentas, marca);
       ({suma, contados} = resultado);
       porId('accesoriosSuma').textContent = suma;

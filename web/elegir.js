@@ -7,11 +7,12 @@
 // menu.
 
 window.ElegirTuberia = (() => {
-  const SECCION = ['txtViscCinem', 'txtCoefRugos', 'txtPerdMenores', 'txtLong', 'txtCaudal'];
   const LIMITES = ['eleccionHT', 'eleccionVMin', 'eleccionVMax'];
   // The table's cells in order, the results last; the DN and the mark are added around them.
   const CELDAS = ['espesor', 'interior', 'veloc', 'perdFricc', 'perdMenores', 'perdTotal'];
   const caja = (id) => document.getElementById(id);
+  // The box of a quantity, by the key the core names it by (nucleo.datos()).
+  const CajaDe = (clave) => document.querySelector(`input[data-magnitud="${clave}"]`);
   const dialogo = caja('eleccion');
 
   const marca = MARCA_DECIMAL;  // marca.js
@@ -116,7 +117,7 @@ window.ElegirTuberia = (() => {
       }));
       LlenarClases();
     }
-    seccion = SECCION.map((id) => caja(id).value);
+    seccion = nucleo.datos().map((clave) => CajaDe(clave).value);
     // Each opening starts without limits, as the window's dialog does.
     for (const id of LIMITES) caja(id).value = '';
     dialogo.returnValue = '';
@@ -128,7 +129,7 @@ window.ElegirTuberia = (() => {
   // The bore into the diameter box as one edit that the box's own Ctrl+Z undoes. The box keeps
   // what the record names it by while it holds that text, as a help's value (ayudas.js).
   function Escribir({interior, deTabla}) {
-    const diametro = caja('txtDiamComerc');
+    const diametro = CajaDe('diametro');
     diametro.focus();
     diametro.select();
     if (!document.execCommand('insertText', false, interior)) {
@@ -170,7 +171,7 @@ window.ElegirTuberia = (() => {
     if (dialogo.returnValue === 'aceptar' && elegida >= 0 && eleccion.filas.length > 0) {
       Escribir(eleccion.filas[elegida]);
     } else {
-      caja('txtDiamComerc').focus();
+      CajaDe('diametro').focus();
     }
   });
 

@@ -6,12 +6,8 @@
 
 (() => {
   const caja = (id) => document.getElementById(id);
-  // The boxes CALCULAR reads and writes, in the order the core takes and gives their texts: the
-  // form (written from the boxes' description) numbers them.
-  const EnOrden = (selector) => [...document.querySelectorAll(selector)]
-      .sort((a, b) => a.dataset.orden - b.dataset.orden).map((entrada) => entrada.id);
-  const DATOS = EnOrden('input.dato[data-orden]');
-  const RESULTADOS = EnOrden('input.resultado[data-orden]');
+  // The box of a quantity, by the key the core names it by (nucleo.datos(), resultados()).
+  const CajaDe = (clave) => document.querySelector(`input[data-magnitud="${clave}"]`);
 
   const marca = MARCA_DECIMAL;  // marca.js
   const nucleo = CargarNucleo();
@@ -34,7 +30,7 @@
   }
 
   function PrepararAvisos(n) {
-    for (const id of DATOS) {
+    for (const id of n.datos().map((clave) => CajaDe(clave).id)) {
       caja(id).setAttribute('aria-describedby', 'aviso-' + id);
       caja(id).addEventListener('input', () => SenalarLectura(n, id));
       SenalarLectura(n, id);
@@ -52,8 +48,8 @@
   // The five results in sight after a press, on a phone too, where they may stand below the
   // fold or under the on-screen keyboard: the page scrolls the least that shows them all, their
   // captions included.
-  function MostrarResultados() {
-    const partes = RESULTADOS.flatMap((id) => [caja(id), ...caja(id).labels]);
+  function MostrarResultados(n) {
+    const partes = n.resultados().map(CajaDe).flatMap((entrada) => [entrada, ...entrada.labels]);
     const cajas = partes.map((parte) => parte.getBoundingClientRect());
     const arriba = Math.min(...cajas.map((r) => r.top));
     const abajo = Math.max(...cajas.map((r) => r.bottom));
@@ -78,17 +74,17 @@
     const n = await nucleo;
     // The results of an earlier press are no longer told.
     caja('Anuncio').replaceChildren();
-    const {resultados, frase, fallo} = n.calcular(DATOS.map((id) => caja(id).value), marca);
+    const {resultados, frase, fallo} = n.calcular(n.datos().map((c) => CajaDe(c).value), marca);
     // Boxes the calculation did not reach come back empty, so no result of an earlier press
     // stands beside the new data.
-    RESULTADOS.forEach((id, i) => {
-      caja(id).value = resultados[i];
+    n.resultados().forEach((clave, i) => {
+      CajaDe(clave).value = resultados[i];
     });
     if (fallo) {
       Informar(fallo);
       return;
     }
-    MostrarResultados();
+    MostrarResultados(n);
     Decir(frase);
   }
 

@@ -31,6 +31,12 @@
     caja('Anuncio').replaceChildren(frase);
   }
 
+  // The data boxes' ids, in the order the core takes their texts: the keys of a link's
+  // fragment.
+  function NombresDatos(n) {
+    return n.datos().map((clave) => document.querySelector(`input[data-magnitud="${clave}"]`).id);
+  }
+
   // The texts the boxes hold, in the order the core takes them.
   function Textos(nombres) {
     return nombres.map((id) => caja(id).value);
@@ -42,7 +48,7 @@
   // Copiar and Imprimir speak of the results in sight: where the data have changed since the
   // last press, they press CALCULAR first.
   function Actualizar(n) {
-    const textos = Textos(n.nombresDatos());
+    const textos = Textos(NombresDatos(n));
     if (pulsados === null || textos.some((texto, i) => texto !== pulsados[i])) {
       caja('formulario').requestSubmit();
     }
@@ -58,7 +64,7 @@
   // For each data box, the help table's entry and source where the box still holds, exactly,
   // the text a help wrote into it in this run (ayudas.js); null where it has been typed over.
   function DeTabla(n) {
-    return n.nombresDatos().map((id) => {
+    return NombresDatos(n).map((id) => {
       const deTabla = caja(id).deTabla;
       return deTabla && deTabla.texto === caja(id).value ?
           {entrada: deTabla.entrada, fuente: deTabla.fuente} : null;
@@ -165,7 +171,7 @@
 
   async function Enlace() {
     const n = await nucleo;
-    const ambiguo = LeidoDeOtroModo(n, n.nombresDatos());
+    const ambiguo = LeidoDeOtroModo(n, NombresDatos(n));
     if (ambiguo !== null) {
       // The box named by its caption, as the record names it: "D: Diámetro [mm]".
       const rotulo = caja(ambiguo).labels[0].textContent.replace(/\s+/g, ' ')
@@ -175,7 +181,7 @@
             'coma, y pulse Enlace otra vez.');
       return;
     }
-    const direccion = Direccion(n.nombresDatos());
+    const direccion = Direccion(NombresDatos(n));
     if (direccion.length - direccion.indexOf('#') - 1 > LARGO_FRAGMENTO) {
       Decir('No se hizo el enlace: los datos son demasiado largos para una dirección.');
       return;
@@ -232,7 +238,7 @@
       return;
     }
     const n = await nucleo;
-    const textos = LeerFragmento(fragmento, n.nombresDatos());
+    const textos = LeerFragmento(fragmento, NombresDatos(n));
     if (textos === null) {
       Decir('Se ignora lo que sigue a «#» en la dirección: no son datos de esta página.');
       return;
@@ -276,9 +282,9 @@
     // The sheet follows each press, so that whatever prints the page (the browser's own menu,
     // Ctrl+P) prints the calculation in sight; before a print it is written anew, with the
     // data as they stand and the time of the print.
-    const HojaActual = () => PonerHoja(Registro(n, Textos(n.nombresDatos())).html);
+    const HojaActual = () => PonerHoja(Registro(n, Textos(NombresDatos(n))).html);
     caja('formulario').addEventListener('submit', () => {
-      pulsados = Textos(n.nombresDatos());
+      pulsados = Textos(NombresDatos(n));
       HojaActual();
     });
     window.addEventListener('beforeprint', HojaActual);

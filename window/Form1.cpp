@@ -42,18 +42,17 @@ Form1::Form1(QWidget* parent)
   connect(Buscar<QPushButton>("cmdClose"), &QPushButton::clicked, this, &Form1::cmdClose_Click);
 }
 
-// The box that plays `parte` in CALCULAR, as the table says.
-QLineEdit* Form1::CajaDe(Parte parte) const {
-  const FilaControl* fila = FilaDe(parte);
+// The box that holds `magnitud`, as the table says.
+QLineEdit* Form1::CajaDe(Magnitud magnitud) const {
+  const FilaControl* fila = FilaDe(magnitud);
   Q_ASSERT(fila != nullptr);
   return Buscar<QLineEdit>(fila->nombre);
 }
 
 void Form1::cmdCalcular_Click() {
-  const auto texto = [this](Parte parte) { return CajaDe(parte)->text().toStdString(); };
-  const TextosTramo textos{texto(Parte::txtViscCinem),   texto(Parte::txtCoefRugos),
-                           texto(Parte::txtPerdMenores), texto(Parte::txtLong),
-                           texto(Parte::txtCaudal),      texto(Parte::txtDiamComerc)};
+  TextosTramo textos;
+  for (const Magnitud dato : DatosCalcular)
+    textos[dato] = CajaDe(dato)->text().toStdString();
 
   // The report takes the focus; the control that had it gets it back afterwards.
   QWidget* const foco = focusWidget();
@@ -64,22 +63,15 @@ void Form1::cmdCalcular_Click() {
   const CalculoTramo calculo = CalcularTramo(textos, MarcaDecimal(this));
   // Every result box is written, those a failure did not reach with nothing, so that no result
   // of an earlier press stands beside the new data.
-  const ResultadosMostrados& m = calculo.Mostrados;
-  const auto poner = [this](Parte parte, const std::string& mostrado) {
-    QLineEdit* caja = CajaDe(parte);
-    caja->setText(QString::fromStdString(mostrado));
+  for (const Magnitud resultado : ResultadosCalcular) {
+    QLineEdit* caja = CajaDe(resultado);
+    caja->setText(QString::fromStdString(calculo.Mostrados[resultado]));
     caja->setCursorPosition(0);
-  };
-  poner(Parte::TXT_Veloc, m.Veloc);
-  poner(Parte::TXT_AreaTubo, m.AreaTubo);
-  poner(Parte::TXT_PerdFricc, m.PerdFricc);
-  poner(Parte::TXT_PerdMenores, m.PerdMenores);
-  poner(Parte::TXT_PerdTotal, m.PerdTotal);
+  }
 
   if (!calculo.Fallo) {
     // Heard at once, with the focus left where it is.
-    anuncio_->Decir(QString::fromStdString(
-        FraseResultados({m.Veloc, m.AreaTubo, m.PerdFricc, m.PerdMenores, m.PerdTotal})));
+    anuncio_->Decir(QString::fromStdString(FraseResultados(calculo.Mostrados)));
     return;
   }
   informeFallo_(this, *calculo.Fallo);

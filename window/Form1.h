@@ -61,7 +61,7 @@ class Form1 : public QWidget {
   void PrepararLinea();      // linea/Form1Linea.cpp: "Línea de tramos…" and its key
 
   // The box that plays `parte` in CALCULAR.
-  QLineEdit* CajaDe(Parte parte) const;
+  QLineEdit* CajaDe(Magnitud magnitud) const;
 
   void cmdCalcular_Click();
   void cmdClose_Click();

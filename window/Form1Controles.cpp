@@ -91,7 +91,7 @@ void Caja(QWidget* form, const FilaControl& fila) {
   SenalarTextoCortado(caja);
   AnunciarFocoAntesQueSeleccion(caja);
   // The boxes that CALCULAR reads say so when it would not read all their text.
-  if (EsDato(fila.ParteCalcular()))
+  if (fila.Papel() == PapelCalcular::Dato)
     SenalarLecturaParcial(caja);
   if (fila.menu != nullptr)
     AmpliarMenuContextual(caja, fila.menu);

@@ -85,7 +85,7 @@ struct FilaControl {
   // The name a screen reader says of a box or a column's frame; empty: Qt's own.
   constexpr std::string_view Hablado() const {
     if (const DescripcionCaja* caja = Descripcion())
-      return caja->Hablado;
+      return caja->Que().Hablado;
     if (const DescripcionColumna* columna = ColumnaDe(nombre);
         clase == ClaseControl::Marco && columna)
       return columna->Hablado;
@@ -101,9 +101,10 @@ struct FilaControl {
     const DescripcionCaja* caja = Descripcion();
     return caja != nullptr ? caja->Tab : tab;
   }
-  constexpr Parte ParteCalcular() const {
+  // What CALCULAR does with the box's quantity; Ninguno for any other control.
+  constexpr PapelCalcular Papel() const {
     const DescripcionCaja* caja = Descripcion();
-    return caja != nullptr ? caja->ParteCalcular : Parte::Ninguna;
+    return caja != nullptr ? caja->Papel() : PapelCalcular::Ninguno;
   }
 };
 
@@ -183,10 +184,10 @@ constexpr const FilaControl* FilaDe(std::string_view nombre) {
   return nullptr;
 }
 
-// The row of the box that plays `parte` in CALCULAR; nullptr where none does.
-constexpr const FilaControl* FilaDe(Parte parte) {
+// The row of the box that holds `magnitud`; nullptr where none does.
+constexpr const FilaControl* FilaDe(Magnitud magnitud) {
   for (const FilaControl& fila : TablaControles) {
-    if (fila.ParteCalcular() == parte)
+    if (const DescripcionCaja* caja = fila.Descripcion(); caja && caja->MagnitudCaja == magnitud)
       return &fila;
   }
   return nullptr;

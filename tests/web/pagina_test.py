@@ -482,7 +482,7 @@ class Formulario(PruebaPagina):
                     "  valor: e.value, soloLectura: e.readOnly,"
                     "  teclado: e.getAttribute('inputmode'),"
                     "  intro: e.getAttribute('enterkeyhint'),"
-                    "  ayuda: e.dataset.ayuda || ''}", c["Nombre"])
+                    "  ayuda: e.dataset.ayuda || '', magnitud: e.dataset.magnitud}", c["Nombre"])
                 resultado = c["Columna"] == "Resultados"
                 self.assertEqual(caja["rotulo"], [c["IdRotulo"], c["Rotulo"]])
                 if c["Tab"] < DESCRIPCION["TabCalcular"]:
@@ -495,6 +495,7 @@ class Formulario(PruebaPagina):
                                  (None, None) if resultado else
                                  ("decimal" if c["Teclado"] == "Decimal" else "text", "go"))
                 self.assertEqual(caja["ayuda"], c["Ayuda"])
+                self.assertEqual(caja["magnitud"], c["Magnitud"])
         # Nothing on the page that is not a row: each input is one box of the description.
         self.assertEqual(sorted(self.navegador.execute_script(
             "return [...document.querySelectorAll('#formulario input')].map(e => e.id)")),
@@ -2070,8 +2071,11 @@ LINEA_PRESIONES = ["37,9", "35,91", "24,53"]
 # scripts, core, manifest and icon, as make web wrote them on 2026-12-13): 156,909 bytes before
 # the line was added (the line itself takes 481 off it), then 162,011 once the building's pipes
 # came into the core's tables and the page gained its mark for results of other data and its
-# menus placed at every zoom. It must not grow without this figure being raised with a reason.
-PRIMERA_VISITA_ANTES = 162011
+# menus placed at every zoom, then 163,240 once the quantities became one table in the core
+# (their keys, which the page's boxes carry in data-magnitud and the API hands out) in place of
+# the six and five places counted by hand: 180 bytes of the page's files, 1,049 of nucleo.js. It
+# must not grow without this figure being raised with a reason.
+PRIMERA_VISITA_ANTES = 163240
 
 
 def ConMarca(texto, idioma):

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 
 #include "orden/AvisoLectura.h"
@@ -26,13 +27,27 @@ std::string aviso;
 
 extern "C" {
 
-// The data boxes, in the window's order (0 ν … 5 D), before a press: `texto` in UTF-8.
-void nucleo_poner_dato(int caja, const char* texto) {
-  std::string tramo::TextosTramo::*const datos[] = {
-      &tramo::TextosTramo::ViscCinem,   &tramo::TextosTramo::CoefRugos,
-      &tramo::TextosTramo::PerdMenores, &tramo::TextosTramo::Long,
-      &tramo::TextosTramo::Caudal,      &tramo::TextosTramo::DiamComerc};
-  tramo::textos.*datos[caja] = texto;
+// CALCULAR's data and results: how many, and each one's key (magnitudes/Magnitudes.h), which
+// the page's boxes carry in data-magnitud, in the order the functions below take and give their
+// texts. The keys are string literals, so their views end in a NUL.
+int nucleo_datos_cuantos() {
+  return static_cast<int>(tramo::DatosCalcular.size());
+}
+const char* nucleo_dato_clave(int dato) {
+  return tramo::DescripcionDe(tramo::DatosCalcular.at(static_cast<std::size_t>(dato)))
+      .Nombre.data();
+}
+int nucleo_resultados_cuantos() {
+  return static_cast<int>(tramo::ResultadosCalcular.size());
+}
+const char* nucleo_resultado_clave(int resultado) {
+  return tramo::DescripcionDe(tramo::ResultadosCalcular.at(static_cast<std::size_t>(resultado)))
+      .Nombre.data();
+}
+
+// A datum's text, by its place above, before a press: `texto` in UTF-8.
+void nucleo_poner_dato(int dato, const char* texto) {
+  tramo::textos.Valores.at(static_cast<std::size_t>(dato)) = texto;
 }
 
 // One press of CALCULAR with the given decimal mark: 1 where every result was written, 0 where
@@ -48,12 +63,9 @@ int nucleo_calcular(const char* marcaDecimal) {
   return 0;
 }
 
-// The result boxes of the last press, in the window's order (0 V … 4 HT).
-const char* nucleo_resultado(int caja) {
-  const tramo::ResultadosMostrados& m = tramo::calculo.Mostrados;
-  const std::string* resultados[] = {&m.Veloc, &m.AreaTubo, &m.PerdFricc, &m.PerdMenores,
-                                     &m.PerdTotal};
-  return resultados[caja]->c_str();
+// A result of the last press as its box shows it, by its place above.
+const char* nucleo_resultado(int resultado) {
+  return tramo::calculo.Mostrados.Valores.at(static_cast<std::size_t>(resultado)).c_str();
 }
 
 // The results of the last press as a screen reader hears them, units in words; empty after a
@@ -61,10 +73,8 @@ const char* nucleo_resultado(int caja) {
 const char* nucleo_frase() {
   static std::string frase;
   frase.clear();
-  if (!tramo::calculo.Fallo) {
-    const tramo::ResultadosMostrados& m = tramo::calculo.Mostrados;
-    frase = tramo::FraseResultados({m.Veloc, m.AreaTubo, m.PerdFricc, m.PerdMenores, m.PerdTotal});
-  }
+  if (!tramo::calculo.Fallo)
+    frase = tramo::FraseResultados(tramo::calculo.Mostrados);
   return frase.c_str();
 }
 

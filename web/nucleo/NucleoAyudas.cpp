@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "orden/DescripcionCajas.h"
+#include "magnitudes/Magnitudes.h"
+#include "orden/TextoSeguro.h"
 #include "tablas/Accesorios.h"
 #include "tablas/Centesimas.h"
 #include "tablas/CitasAyudas.h"
@@ -23,27 +24,16 @@
 namespace tramo {
 namespace {
 
-// A JSON string: the tables' texts hold no control character, only quotes to escape.
-std::string Json(std::string_view texto) {
-  std::string json = "\"";
-  for (const char c : texto) {
-    if (c == '"' || c == '\\')
-      json += '\\';
-    json += c;
-  }
-  return json + '"';
-}
-
 // `"nombre":"texto"`.
 std::string Campo(std::string_view nombre, std::string_view texto) {
-  return Json(nombre) + ':' + Json(texto);
+  return TextoJson(nombre) + ':' + TextoJson(texto);
 }
 
 // The start of one help's object: its key and the words of its entry, button and title.
 std::string Cabecera(Ayuda ayuda) {
   const TextosAyuda& t = TextosDe(ayuda);
-  return Json(t.Nombre) + ":{" + Campo("entrada", t.Entrada) + ',' + Campo("boton", t.Boton) + ',' +
-         Campo("titulo", t.Titulo) + ',';
+  return TextoJson(t.Nombre) + ":{" + Campo("entrada", t.Entrada) + ',' + Campo("boton", t.Boton) +
+         ',' + Campo("titulo", t.Titulo) + ',';
 }
 
 // What the record names a value by: its table's entry and source.
@@ -75,8 +65,9 @@ std::string Valores(Ayuda ayuda, const Filas& filas, EntradaDe entradaDe, std::s
 }
 
 std::string Accesorios(std::string_view marca) {
-  std::string json =
-      Cabecera(Ayuda::SumarAccesorios) + Campo("fuente", FuenteAccesorios) + ",\"accesorios\":[";
+  std::string json = Cabecera(Ayuda::SumarAccesorios) + Campo("fuente", FuenteAccesorios) +
+                     ",\"cuentaMaxima\":" + std::to_string(CuentaMaximaAccesorio) +
+                     ",\"accesorios\":[";
   for (const Accesorio& a : TablaAccesorios()) {
     if (json.back() == '}')
       json += ',';

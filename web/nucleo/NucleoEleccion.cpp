@@ -1,10 +1,9 @@
-#include <array>
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "orden/EleccionTubo.h"
+#include "orden/TextoSeguro.h"
 #include "tablas/TubosComerciales.h"
 
 // "Elegir tubería…" for the web page: the materials and classes of the pipe table, and every
@@ -14,39 +13,32 @@
 namespace tramo {
 namespace {
 
-// The texts of the last call's inputs: ν, ks, Km, L, Q, then HT at most, V at least, V at most.
-constexpr std::size_t kTextos = 8;
-std::array<std::string, kTextos> textos;
+// The texts of the last call's inputs: the section's data (the diameter aside: each size gives
+// its own), and the limits.
+TextosTramo seccion;
+LimitesEleccion limites;
 std::string respuesta;
 
-// `texto` as a JSON string, quotes included.
-std::string Json(std::string_view texto) {
-  std::string json = "\"";
-  for (const char c : texto) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr char hex[] = "0123456789abcdef";
-      json += "\\u00";
-      json += hex[(c >> 4) & 0xf];
-      json += hex[c & 0xf];
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
+// `texto` as a JSON string, quotes included: the page's one writer of them.
+constexpr auto& Json = TextoJson;
 
 }  // namespace
 }  // namespace tramo
 
 extern "C" {
 
-// The section's and the limits' texts before a call: 0 ν … 4 Q, 5 HT at most, 6 V at least,
-// 7 V at most; `texto` in UTF-8.
-void nucleo_eleccion_poner(int cual, const char* texto) {
-  tramo::textos[static_cast<std::size_t>(cual)] = texto;
+// The section's texts before a call, a datum by its place among CALCULAR's data
+// (nucleo_dato_clave); `texto` in UTF-8.
+void nucleo_eleccion_poner_dato(int dato, const char* texto) {
+  tramo::seccion.Valores.at(static_cast<std::size_t>(dato)) = texto;
+}
+
+// The limits' texts before a call: 0 HT at most, 1 V at least, 2 V at most.
+void nucleo_eleccion_poner_limite(int limite, const char* texto) {
+  std::string tramo::LimitesEleccion::*const cual[] = {&tramo::LimitesEleccion::PerdTotalMaxima,
+                                                       &tramo::LimitesEleccion::VelocMinima,
+                                                       &tramo::LimitesEleccion::VelocMaxima};
+  tramo::limites.*cual[limite] = texto;
 }
 
 // [{"material","norma","clases":[{"centesimas","nombre"}]}], classes rising and named as the
@@ -55,20 +47,15 @@ const char* nucleo_eleccion_materiales() {
   using namespace tramo;
   respuesta = "[";
   for (const MaterialTubo& m : MaterialesTubo()) {
-    std::map<int, std::string> clases;
-    for (const TuboComercial& tubo : TablaTubos()) {
-      if (tubo.Material == m.Material)
-        clases.emplace(tubo.ClaseCentesimasMPa, TextoClase(tubo));
-    }
     if (respuesta.size() > 1)
       respuesta += ',';
     respuesta +=
         "{\"material\":" + Json(m.Material) + ",\"norma\":" + Json(m.Norma) + ",\"clases\":[";
     bool primera = true;
-    for (const auto& [centesimas, nombre] : clases) {
+    for (const ClaseTubo& clase : ClasesDe(m.Material)) {
       respuesta += primera ? "" : ",";
-      respuesta +=
-          "{\"centesimas\":" + std::to_string(centesimas) + ",\"nombre\":" + Json(nombre) + "}";
+      respuesta += "{\"centesimas\":" + std::to_string(clase.CentesimasMPa) +
+                   ",\"nombre\":" + Json(clase.Nombre) + "}";
       primera = false;
     }
     respuesta += "]}";
@@ -85,8 +72,6 @@ const char* nucleo_eleccion_materiales() {
 // kind; deTabla: what the record names a row's bore by in the box.
 const char* nucleo_eleccion_elegir(const char* material, int centesimas, const char* marca) {
   using namespace tramo;
-  const TextosSeccion seccion{textos[0], textos[1], textos[2], textos[3], textos[4]};
-  const LimitesEleccion limites{textos[5], textos[6], textos[7]};
   const Eleccion e = ElegirTubo(seccion, material, centesimas, limites, marca);
   respuesta = "{\"filas\":[";
   for (std::size_t i = 0; i < e.Filas.size(); ++i) {

@@ -37,33 +37,32 @@ Json DeFrase(const Frase& frase) {
   return Json{{"texto", frase.Texto}, {"hablado", frase.Hablado}};
 }
 
-// The names the page's cards and rows give their boxes (and the file its keys).
+// The names the page's cards and rows give their boxes (and the file its keys): a section's
+// box its field's key, the water its quantity's.
 std::string_view NombreCaja(CajaLinea caja) {
+  if (const CampoTramo* campo = CampoDe(caja))
+    return campo->Clave();
   switch (caja) {
     case CajaLinea::ViscCinem:
-      return "viscosidad";
+      return DescripcionDe(Magnitud::ViscCinem).Nombre;
     case CajaLinea::CaudalFinal:
       return "caudal_final";
     case CajaLinea::FuenteCota:
       return "cota";
     case CajaLinea::FuentePresion:
       return "presion";
-    case CajaLinea::Long:
-      return "longitud";
-    case CajaLinea::DiamComerc:
-      return "diametro";
-    case CajaLinea::CoefRugos:
-      return "rugosidad";
-    case CajaLinea::PerdMenores:
-      return "km";
-    case CajaLinea::Clase:
-      return "clase";
-    case CajaLinea::CotaFinal:
-      return "cota_final";
-    case CajaLinea::Extraccion:
-      return "extraccion";
+    default:
+      break;
   }
   return "";
+}
+
+// A result by its symbol in lowercase, as the page's rows name it: "v", "a", "hf", "hm", "ht".
+std::string ClaveResultado(Magnitud resultado) {
+  std::string clave(DescripcionDe(resultado).Simbolo);
+  for (char& c : clave)
+    c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return clave;
 }
 
 std::string_view NombreAviso(TipoAviso tipo) {
@@ -97,10 +96,10 @@ Json DeAviso(const AvisoLinea& aviso) {
 }
 
 Json DeTramo(const TramoCalculado& t) {
-  const ResultadosMostrados& m = t.Calculo.Mostrados;
-  Json j{{"numero", t.Numero},  {"nombre", t.Nombre}, {"caudal", t.CaudalMostrado},
-         {"v", m.Veloc},        {"a", m.AreaTubo},    {"hf", m.PerdFricc},
-         {"hm", m.PerdMenores}, {"ht", m.PerdTotal},  {"fallo", nullptr}};
+  Json j{{"numero", t.Numero}, {"nombre", t.Nombre}, {"caudal", t.CaudalMostrado}};
+  for (const Magnitud resultado : ResultadosCalcular)
+    j[ClaveResultado(resultado)] = t.Calculo.Mostrados[resultado];
+  j["fallo"] = nullptr;
   if (t.Fallo) {
     Json cajas = Json::array();
     for (CajaLinea caja : t.Fallo->Cajas)

@@ -1,7 +1,6 @@
 #include <cstddef>
 #include <string>
 
-#include "orden/DescripcionCajas.h"
 #include "orden/RegistroCalculo.h"
 
 // The record of a calculation for the page's Copiar and Imprimir, as plain C functions over
@@ -23,23 +22,15 @@ RegistroCalculo registro;
 
 extern "C" {
 
-// The name of the data box that CALCULAR reads in place `caja` (0 ν … 5 D): the page's id of
-// the box, and the key a link's fragment gives it. The names are string literals, so their
-// views end in a NUL.
-const char* nucleo_dato_nombre(int caja) {
-  return tramo::DescripcionDe(
-             static_cast<tramo::Parte>(static_cast<int>(tramo::Parte::txtViscCinem) + caja))
-      ->Nombre.data();
-}
-
-// A data box's text as typed (0 ν … 5 D), and the help entry that wrote it in this run: an
-// empty `entrada` where no help did.
-void nucleo_registro_dato(int caja, const char* texto, const char* entrada, const char* fuente) {
-  const auto i = static_cast<std::size_t>(caja);
-  tramo::pedido.Textos[i] = texto;
-  tramo::pedido.DeTabla[i].reset();
+// A datum's text as typed, by its place among CALCULAR's data (nucleo_dato_clave), and the
+// help entry that wrote it in this run: an empty `entrada` where no help did.
+void nucleo_registro_dato(int dato, const char* texto, const char* entrada, const char* fuente) {
+  const auto i = static_cast<std::size_t>(dato);
+  tramo::pedido.Textos.Valores.at(i) = texto;
+  auto& deTabla = tramo::pedido.DeTabla.Valores.at(i);
+  deTabla.reset();
   if (*entrada != '\0')
-    tramo::pedido.DeTabla[i] = tramo::ValorDeTabla{entrada, fuente};
+    deTabla = tramo::ValorDeTabla{entrada, fuente};
 }
 
 // The record of the six texts given, calculated with the decimal mark given; then its text and

@@ -2,15 +2,21 @@
 // global in a page, module.exports under Node), whose promise gives:
 //
 //   const nucleo = await CargarNucleo();
-//   nucleo.calcular([nu, ks, km, L, Q, D], marca)
-//     → { resultados: [V, A, hf, hm, HT],   // the result boxes' texts; "" where not reached
+//   nucleo.datos() → ["viscosidad", "rugosidad", "km", "longitud", "caudal", "diametro"]
+//   nucleo.resultados() → ["velocidad", "area", "perdida_friccion", "perdida_accesorios",
+//                          "perdida_total"]
+//     the keys of CALCULAR's data and results (magnitudes/Magnitudes.h), in the order every
+//     function here takes and gives their texts; the page's boxes carry them in data-magnitud,
+//     and the page finds its boxes by them and by nothing else
+//   nucleo.calcular(textos, marca)   // textos: the data's texts, in the order of datos()
+//     → { resultados,   // the results' texts, in the order of resultados(); "" where not reached
 //         frase,   // the results as a screen reader hears them; "" after a failure
 //         fallo: null | { tipo, titulo, mensaje, hablado } }
 //   nucleo.aviso(texto, marca) → "" | "Se lee 25; se ignora «,4»"
 //   nucleo.leer(texto, marca) → the number CALCULAR reads from a box holding texto ("25,4"
 //     reads 25 under "." and 25.4 under ",")
 //
-// The six data are the boxes' texts as typed, in the window's order; `marca` is the decimal
+// The data are the boxes' texts as typed; `marca` is the decimal
 // mark of the page's language ("," or "."). tipo names the failure as the report does
 // ("División por cero"); titulo and mensaje are the window's report ("Error de cálculo", "No se
 // pudo calcular el tramo: División por cero al calcular la velocidad. Revise el caudal (1 l/s) y
@@ -30,12 +36,25 @@ function conTextoC(texto, f) {
   }
 }
 
+// The keys of `cuantas()` quantities, the i-th given by clave(i).
+function clavesNucleo(cuantas, clave) {
+  return Array.from({ length: cuantas() }, (_, i) => UTF8ToString(clave(i)));
+}
+Module["datos"] = () => clavesNucleo(_nucleo_datos_cuantos, _nucleo_dato_clave);
+Module["resultados"] = () => clavesNucleo(_nucleo_resultados_cuantos, _nucleo_resultado_clave);
+
+// Each datum's text handed to `poner(i, texto)`, after checking there is one for every datum.
+function ponerDatos(datos, quien, poner) {
+  if (!Array.isArray(datos) || datos.length !== _nucleo_datos_cuantos())
+    throw new TypeError(`${quien}: one text for each of datos(), in its order`);
+  datos.forEach((texto, i) => conTextoC(String(texto), (p) => poner(i, p)));
+}
+
 Module["calcular"] = function (datos, marca) {
-  if (!Array.isArray(datos) || datos.length !== 6)
-    throw new TypeError("calcular: six data texts, in the window's order");
-  datos.forEach((texto, caja) => conTextoC(String(texto), (p) => _nucleo_poner_dato(caja, p)));
+  ponerDatos(datos, "calcular", _nucleo_poner_dato);
   const completo = conTextoC(String(marca), (p) => _nucleo_calcular(p));
-  const resultados = [0, 1, 2, 3, 4].map((caja) => UTF8ToString(_nucleo_resultado(caja)));
+  const resultados = Array.from({ length: _nucleo_resultados_cuantos() },
+                                (_, i) => UTF8ToString(_nucleo_resultado(i)));
   return {
     resultados,
     frase: UTF8ToString(_nucleo_frase()),

@@ -34,6 +34,16 @@ const enFriccion = (tipo, primero, nu, q) =>
   fallo(tipo, primero, `${tipo} al calcular la pérdida por fricción. ${datosFriccion(nu, q)}`,
         `${tipo} al calcular la pérdida por fricción. ${habladosFriccion(nu, q)}`);
 
+// The keys name the quantities in files and links and on the page: renaming one loses them.
+test("datos, resultados: the keys, in the order calcular takes and gives the texts", async () => {
+  const nucleo = await CargarNucleo();
+  assert.deepEqual(nucleo.datos(),
+                   ["viscosidad", "rugosidad", "km", "longitud", "caudal", "diametro"]);
+  assert.deepEqual(nucleo.resultados(), ["velocidad", "area", "perdida_friccion",
+                                         "perdida_accesorios", "perdida_total"]);
+  assert.throws(() => nucleo.calcular(ejemplo.slice(1), ","), TypeError);
+});
+
 test("calcular: the window's texts, or its report and the results reached", async () => {
   const nucleo = await CargarNucleo();
   const casos = [

@@ -3,7 +3,8 @@
 //   nucleo.ayudas(marca) → {
 //     ViscosidadAgua, Rugosidad: { entrada, boton, titulo: "",
 //                                  valores: [{ texto, valor, deTabla: { entrada, fuente } }] },
-//     SumarAccesorios: { entrada, boton, titulo, fuente, accesorios: [{ nombre, k, hablado }] },
+//     SumarAccesorios: { entrada, boton, titulo, fuente, cuentaMaxima,
+//                        accesorios: [{ nombre, k, hablado }] },
 //     TuboComercial: { entrada, boton, titulo, materiales: [{ material, norma }],
 //                      tubos: [{ material, dn, clase, pared, interior, hablado,
 //                                deTabla: { entrada, fuente } }] } }

@@ -2,13 +2,14 @@
 //
 //   nucleo.materialesTubo()
 //     → [{ material: "PVC-U", norma, clases: [{ centesimas: 100, nombre: "PN 10" }, …] }, …]
-//   nucleo.elegirTubo([nu, ks, km, L, Q], material, centesimas, [htMax, vMin, vMax], marca)
+//   nucleo.elegirTubo(datos, material, centesimas, [htMax, vMin, vMax], marca)
 //     → { filas: [{ dn, espesor, interior, veloc, perdFricc, perdMenores, perdTotal,
 //                   celdasConFallo, calculada, cumple, textoCumple, hablado,
 //                   deTabla: { entrada, fuente } }],
 //         menor: index | null, resumen, resumenHablado }
 //
-// The section's texts are the boxes' as typed; a limit's empty text sets no limit. Every row is
+// The section's texts are the data boxes' as typed, in the order of datos() (nucleo_api.js),
+// the diameter's unread: each row gives its own; a limit's empty text sets no limit. Every row is
 // what CALCULAR shows with its bore ("interior", written with `marca`) in the diameter box; a
 // row whose calculation fails carries the failure's kind in the cells it did not reach, the last
 // celdasConFallo of the four results; deTabla is what the record names the row's bore by while
@@ -19,11 +20,11 @@ Module["materialesTubo"] = function () {
 };
 
 Module["elegirTubo"] = function (seccion, material, centesimas, limites, marca) {
-  if (!Array.isArray(seccion) || seccion.length !== 5 || !Array.isArray(limites) ||
-      limites.length !== 3)
-    throw new TypeError("elegirTubo: five section texts and three limits");
-  seccion.concat(limites).forEach((texto, cual) =>
-    conTextoC(String(texto), (p) => _nucleo_eleccion_poner(cual, p)));
+  if (!Array.isArray(limites) || limites.length !== 3)
+    throw new TypeError("elegirTubo: three limits");
+  ponerDatos(seccion, "elegirTubo", _nucleo_eleccion_poner_dato);
+  limites.forEach((texto, cual) =>
+    conTextoC(String(texto), (p) => _nucleo_eleccion_poner_limite(cual, p)));
   return JSON.parse(conTextoC(String(material), (m) =>
     conTextoC(String(marca), (k) =>
       UTF8ToString(_nucleo_eleccion_elegir(m, centesimas | 0, k)))));

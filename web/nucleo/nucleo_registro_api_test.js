@@ -6,12 +6,6 @@ const assert = require("node:assert/strict");
 const { test } = require("node:test");
 const CargarNucleo = require(require("node:path").resolve(process.argv[2]));
 
-test("nombresDatos: the data boxes in the order calcular takes them", async () => {
-  const nucleo = await CargarNucleo();
-  assert.deepEqual(nucleo.nombresDatos(), ["txtViscCinem", "txtCoefRugos", "txtPerdMenores",
-                                           "txtLong", "txtCaudal", "txtDiamComerc"]);
-});
-
 test("registro: each text in its place, the help entry under its datum", async () => {
   const nucleo = await CargarNucleo();
   const pedido = {

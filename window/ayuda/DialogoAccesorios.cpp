@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "tablas/Accesorios.h"
 #include "tablas/TextosAyudas.h"
 #include "window/LugarVentana.h"
 #include "window/ayuda/BotonesDialogo.h"
@@ -38,7 +39,7 @@ DialogoAccesorios::DialogoAccesorios(const QList<FilaAccesorio>& filas, Sumar su
     auto* nombre = new QLabel(fila.nombre);
     auto* cuenta = new QSpinBox;
     cuenta->setObjectName(QString("cuenta%1").arg(i));
-    cuenta->setRange(0, 999);
+    cuenta->setRange(0, CuentaMaximaAccesorio);
     // Heard as the focus comes to the count: which fitting, and what each one adds. A reader
     // says the caption that labels a control as well as the control's name where they differ,
     // so both carry the same words.

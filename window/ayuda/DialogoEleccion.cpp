@@ -7,12 +7,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numeric>
 #include <utility>
 #include <vector>
 
-#include "orden/DescripcionCajas.h"
+#include "magnitudes/Magnitudes.h"
 #include "orden/TextoNumero.h"
 #include "tablas/TubosComerciales.h"
 #include "window/LugarVentana.h"
@@ -40,34 +39,34 @@ struct ColumnaTabla {
   std::string FilaEleccion::*texto;  // nullptr: DN and the mark are not texts of the row
 };
 
-QString Hablado(Parte parte) {
-  return Texto(DescripcionDe(parte)->Hablado);
+QString Hablado(Magnitud magnitud) {
+  return Texto(DescripcionDe(magnitud).Hablado);
 }
 
-// "pérdida total" and " metros" for the box that plays `parte`.
-QString Antes(Parte parte) {
-  const std::string_view sustantivo = DescripcionDe(parte)->Sustantivo;
+// "pérdida total" and " metros" for `magnitud`.
+QString Antes(Magnitud magnitud) {
+  const std::string_view sustantivo = DescripcionDe(magnitud).Sustantivo;
   return Texto(sustantivo.substr(sustantivo.find(' ') + 1)) + " ";
 }
-QString Despues(Parte parte) {
-  return " " + Texto(DescripcionDe(parte)->UnidadCaja.Palabras);
+QString Despues(Magnitud magnitud) {
+  return " " + Texto(DescripcionDe(magnitud).UnidadMagnitud.Palabras);
 }
 
 const std::vector<ColumnaTabla>& Columnas() {
-  const QString milimetros = Despues(Parte::txtDiamComerc);
+  using enum Magnitud;
+  const QString milimetros = Despues(DiamComerc);
   static const std::vector<ColumnaTabla> columnas{
       {"DN", "DN", "DN ", "", nullptr},
       {"Espesor\n[mm]", "Espesor, en milímetros", "espesor ", milimetros, &FilaEleccion::Espesor},
       {"Diámetro\ninterior [mm]", "Diámetro interior, en milímetros", "diámetro interior ",
        milimetros, &FilaEleccion::Interior},
-      {"V\n[m/s]", Hablado(Parte::TXT_Veloc), Antes(Parte::TXT_Veloc), Despues(Parte::TXT_Veloc),
-       &FilaEleccion::Veloc},
-      {"hf\n[m]", Hablado(Parte::TXT_PerdFricc), Antes(Parte::TXT_PerdFricc),
-       Despues(Parte::TXT_PerdFricc), &FilaEleccion::PerdFricc},
-      {"hm\n[m]", Hablado(Parte::TXT_PerdMenores), Antes(Parte::TXT_PerdMenores),
-       Despues(Parte::TXT_PerdMenores), &FilaEleccion::PerdMenores},
-      {"HT\n[m]", Hablado(Parte::TXT_PerdTotal), Antes(Parte::TXT_PerdTotal),
-       Despues(Parte::TXT_PerdTotal), &FilaEleccion::PerdTotal},
+      {"V\n[m/s]", Hablado(Veloc), Antes(Veloc), Despues(Veloc), &FilaEleccion::Veloc},
+      {"hf\n[m]", Hablado(PerdFricc), Antes(PerdFricc), Despues(PerdFricc),
+       &FilaEleccion::PerdFricc},
+      {"hm\n[m]", Hablado(PerdMenores), Antes(PerdMenores), Despues(PerdMenores),
+       &FilaEleccion::PerdMenores},
+      {"HT\n[m]", Hablado(PerdTotal), Antes(PerdTotal), Despues(PerdTotal),
+       &FilaEleccion::PerdTotal},
       {"Cumple", "Cumple los límites", "", "", nullptr},
   };
   return columnas;
@@ -87,7 +86,7 @@ QLineEdit* CajaLimite(const char* nombre, const QString& hablado) {
 
 }  // namespace
 
-DialogoEleccion::DialogoEleccion(TextosSeccion seccion, const QString& clase, QWidget* parent)
+DialogoEleccion::DialogoEleccion(TextosTramo seccion, const QString& clase, QWidget* parent)
     : QDialog(parent), seccion_(std::move(seccion)), marca_(MarcaDecimal(parent)) {
   setObjectName("DialogoEleccion");
   setWindowTitle("Elegir tubería");
@@ -191,13 +190,8 @@ void DialogoEleccion::LlenarClases() {
   const int antes = clase_->count() > 0 ? clase_->currentData().toInt() : claseVentana_;
   clase_->clear();
   // Named as the material's standard names them ("PN 10", "C40"), in rising order.
-  std::map<int, std::string> clases;
-  for (const TuboComercial& tubo : TablaTubos()) {
-    if (Texto(tubo.Material) == material_->currentText())
-      clases.emplace(tubo.ClaseCentesimasMPa, TextoClase(tubo));
-  }
-  for (const auto& [centesimas, nombre] : clases)
-    clase_->addItem(ConMarcaDecimal(nombre, this), centesimas);
+  for (const ClaseTubo& clase : ClasesDe(material_->currentText().toStdString()))
+    clase_->addItem(ConMarcaDecimal(clase.Nombre, this), clase.CentesimasMPa);
   // The class chosen before, or the window's; else PN 10, the commonest for mains.
   for (int buscada : {antes, 100}) {
     if (const int i = clase_->findData(buscada); i >= 0) {

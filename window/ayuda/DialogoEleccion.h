@@ -21,7 +21,7 @@ class DialogoEleccion : public QDialog {
  public:
   // `seccion`: the texts of the window's data boxes; `clase`: the class box's text, whose class
   // is the one chosen first where the material has it.
-  DialogoEleccion(TextosSeccion seccion, const QString& clase, QWidget* parent);
+  DialogoEleccion(TextosTramo seccion, const QString& clase, QWidget* parent);
 
   QString DiametroInterior() const;
   ValorDeTabla DeTabla() const;
@@ -39,7 +39,7 @@ class DialogoEleccion : public QDialog {
   void ElegirFila(int fila);
   const FilaEleccion* Elegida() const;  // none where the table is empty
 
-  TextosSeccion seccion_;
+  TextosTramo seccion_;
   std::string marca_;
   int claseVentana_;  // in hundredths of MPa; 0 where the class box holds none
   Eleccion eleccion_;

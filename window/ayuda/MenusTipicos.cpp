@@ -50,13 +50,13 @@ void DevolverTeclado(QLineEdit& caja) {
   caja.setFocus();
 }
 
-// The text of the window's box that plays `parte` in CALCULAR, or of the box named `nombre`.
+// The text of the window's box named `nombre`, or of the one that holds `magnitud`.
 std::string TextoDe(const QLineEdit& caja, std::string_view nombre) {
   const auto* otra = caja.window()->findChild<QLineEdit*>(Texto(nombre));
   return otra != nullptr ? otra->text().toStdString() : std::string();
 }
-std::string TextoDe(const QLineEdit& caja, Parte parte) {
-  return TextoDe(caja, DescripcionDe(parte)->Nombre);
+std::string TextoDe(const QLineEdit& caja, Magnitud magnitud) {
+  return TextoDe(caja, CajaDeMagnitud(magnitud)->Nombre);
 }
 
 }  // namespace
@@ -120,9 +120,9 @@ void MenuTuboComercial(QMenu& menu, QLineEdit& caja) {
 void MenuElegirTuberia(QMenu& menu, QLineEdit& caja) {
   menu.addAction(Texto(EntradaElegirTuberia), &caja, [&caja] {
     // The section as the boxes stand now: what CALCULAR would read.
-    TextosSeccion seccion{TextoDe(caja, Parte::txtViscCinem), TextoDe(caja, Parte::txtCoefRugos),
-                          TextoDe(caja, Parte::txtPerdMenores), TextoDe(caja, Parte::txtLong),
-                          TextoDe(caja, Parte::txtCaudal)};
+    TextosTramo seccion;
+    for (const Magnitud dato : DatosCalcular)
+      seccion[dato] = TextoDe(caja, dato);
     DialogoEleccion dialogo(std::move(seccion), QString::fromStdString(TextoDe(caja, "txtClase")),
                             caja.window());
     if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty()) {

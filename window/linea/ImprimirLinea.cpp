@@ -52,8 +52,9 @@ QStringList Fila(const Linea& linea, const CalculoLinea& calculo, std::size_t i)
   if (i < calculo.Tramos.size()) {
     const TramoCalculado& c = calculo.Tramos[i];
     const TextosPunto& fin = calculo.Puntos[i + 1].Mostrados;
-    fila << Texto(c.CaudalMostrado) << Texto(c.Calculo.Mostrados.Veloc)
-         << Texto(c.Calculo.Mostrados.PerdTotal) << Texto(fin.Piezometrica) << Texto(fin.Presion);
+    fila << Texto(c.CaudalMostrado) << Texto(c.Calculo.Mostrados[Magnitud::Veloc])
+         << Texto(c.Calculo.Mostrados[Magnitud::PerdTotal]) << Texto(fin.Piezometrica)
+         << Texto(fin.Presion);
   }
   return fila;
 }

@@ -104,9 +104,9 @@ QString ModeloTramos::Mostrado(int fila, ColumnaTramo columna) const {
     case ColumnaTramo::Caudal:
       return Texto(tramo.CaudalMostrado);
     case ColumnaTramo::Veloc:
-      return Texto(tramo.Calculo.Mostrados.Veloc);
+      return Texto(tramo.Calculo.Mostrados[Magnitud::Veloc]);
     case ColumnaTramo::PerdTotal:
-      return Texto(tramo.Calculo.Mostrados.PerdTotal);
+      return Texto(tramo.Calculo.Mostrados[Magnitud::PerdTotal]);
     case ColumnaTramo::Piezometrica:
       return Texto(fin.Mostrados.Piezometrica);
     case ColumnaTramo::Presion:

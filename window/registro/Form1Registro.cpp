@@ -25,9 +25,6 @@ namespace {
 
 constexpr char Programa[] = "Pérdidas en un tramo de tubería " PERDIDAS_VERSION;
 
-constexpr Parte PartesDatos[] = {Parte::txtViscCinem, Parte::txtCoefRugos, Parte::txtPerdMenores,
-                                 Parte::txtLong,      Parte::txtCaudal,    Parte::txtDiamComerc};
-
 // What a word processor takes as HTML: the table, marked as the fragment pasted (the markers
 // are what Windows' clipboard format looks for), in UTF-8 said so.
 QString HtmlPortapapeles(const std::string& tabla) {
@@ -57,10 +54,10 @@ RegistroCalculo Form1::Registro() const {
   datos.FechaHora =
       locale().toString(QDateTime::currentDateTime(), QLocale::LongFormat).toStdString();
   datos.Programa = Programa;
-  for (std::size_t i = 0; i < std::size(PartesDatos); ++i) {
-    const QLineEdit* caja = CajaDe(PartesDatos[i]);
-    datos.Textos[i] = caja->text().toStdString();
-    datos.DeTabla[i] = ValorDeTablaVigente(*caja);
+  for (const Magnitud dato : DatosCalcular) {
+    const QLineEdit* caja = CajaDe(dato);
+    datos.Textos[dato] = caja->text().toStdString();
+    datos.DeTabla[dato] = ValorDeTablaVigente(*caja);
   }
   datos.MarcaDecimal = MarcaDecimal(this);
   return RedactarRegistro(datos);
