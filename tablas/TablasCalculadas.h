@@ -39,6 +39,7 @@ inline constexpr MaterialTubo Materiales[] = {
     {"Fundición dúctil", "UNE-EN 545:2011 (EN 545:2010), revestida de mortero de cemento", "C"},
     {"PP-R", "UNE-EN ISO 15874-2:2013, series S 5, S 3,2 y S 2,5 (PN 10, 16 y 20 a 20 °C, como las nombran los fabricantes)", "PN"},
     {"Acero galvanizado", "UNE-EN 10255:2005 (EN 10255:2004), serie media, roscable", "serie media"},
+    {"Cobre", "UNE-EN 1057:2007+A1:2010 (EN 1057:2006+A1:2010), pared de catálogo de fabricante", "pared de catálogo"},
 };
 
 // Material, DN [mm], class [hundredths of MPa], OD [hundredths of mm], its band [tenths of
@@ -571,6 +572,18 @@ inline constexpr TuboComercial Tubos[] = {
     {"Acero galvanizado", 65, 0, 7610, -2, 36, 0, 0, "2½\""},
     {"Acero galvanizado", 80, 0, 8890, -2, 40, 0, 0, "3\""},
     {"Acero galvanizado", 100, 0, 11430, -4, 45, 0, 0, "4\""},
+    {"Cobre", 10, 0, 1000, 0, 10, 0, 0},
+    {"Cobre", 12, 0, 1200, 0, 10, 0, 0},
+    {"Cobre", 15, 0, 1500, 0, 10, 0, 0},
+    {"Cobre", 18, 0, 1800, 0, 10, 0, 0},
+    {"Cobre", 22, 0, 2200, 0, 10, 0, 0},
+    {"Cobre", 28, 0, 2800, 0, 15, 0, 0},
+    {"Cobre", 35, 0, 3500, 0, 15, 0, 0},
+    {"Cobre", 42, 0, 4200, 0, 15, 0, 0},
+    {"Cobre", 54, 0, 5400, 0, 20, 0, 0},
+    {"Cobre", 66, 0, 6670, 0, 20, 0, 0},
+    {"Cobre", 76, 0, 7610, 0, 20, 0, 0},
+    {"Cobre", 108, 0, 10800, 0, 25, 0, 0},
 };
 
 }  // namespace tramo::calculadas

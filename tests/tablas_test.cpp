@@ -274,6 +274,9 @@ TEST(TubosComerciales, FilasImpresasPorLasNormas) {
       {"PP-R", 110, 100, 100},
       {"Acero galvanizado", 15, 0, 26},
       {"Acero galvanizado", 100, 0, 45},
+      {"Cobre", 15, 0, 10},
+      {"Cobre", 28, 0, 15},
+      {"Cobre", 108, 0, 25},
   };
   const auto tubos = TablaTubos();
   const auto buscar = [&tubos](std::string_view material, int dn, int clase) {
@@ -303,6 +306,7 @@ TEST(TubosComerciales, DeLaMenorMedidaAlMenosHastaDN400) {
       {"Fundición dúctil", 60, 600},
       {"PP-R", 16, 110},
       {"Acero galvanizado", 10, 100},
+      {"Cobre", 10, 108},
   };
   ASSERT_EQ(MaterialesTubo().size(), std::size(alcances));
   for (const auto& [material, desde, hasta] : alcances) {

@@ -399,6 +399,25 @@ def tubos_acero_galvanizado():
         yield ('Acero galvanizado', dn, 0, od, (a - d + b - d) // 10, e, 0, 0, pulgadas)
 
 
+# Copper tube for water, EN 1057:2006+A1:2010, as the makers' sheets print it: the standard lists
+# many (OD × wall) pairs and names no pressure class, so one series is kept, the wall each
+# size is sold with in the makers' straight lengths read: Halcor's (TALOS, its EN 1057 tube's
+# "Standard dimensions, straight", the first wall of each size, 10 to 54 mm; it prints the bore
+# too, checked below), and above 54 mm Lawton Tube's heavier wall (its "Dimensions and
+# tolerances", Table Y: 66.7 × 2.0, 76.1 × 2.0, 108 × 2.5). 64 and 88.9 mm, in EN 1057's list,
+# are in neither sheet read and are left out. OD in hundredths of mm, wall in tenths. The DN
+# that keys a row is the OD's whole millimetres (66.7 is DN 66): copper is named by its OD.
+# EN 1057's bands are symmetric (the mean OD ± 0.04 to ± 0.07 mm, the wall ± 10 to ± 15 %, as
+# Lawton prints them), so their middles are the nominal figures: hOD = he = 0.
+COBRE = [(1000, 10), (1200, 10), (1500, 10), (1800, 10), (2200, 10), (2800, 15), (3500, 15),
+         (4200, 15), (5400, 20), (6670, 20), (7610, 20), (10800, 25)]
+
+
+def tubos_cobre():
+    for od, e in COBRE:
+        yield 'Cobre', od // 100, 0, mpf(od) / 100, 0, e, 0, 0
+
+
 # Material, standard, how it names a class, and its rows.
 MATERIALES = [
     ('PVC-U', 'UNE-EN ISO 1452-2:2010 (EN ISO 1452-2:2009)', 'PN', tubos_pvc_u),
@@ -413,6 +432,8 @@ MATERIALES = [
      'las nombran los fabricantes)', 'PN', tubos_ppr),
     ('Acero galvanizado', 'UNE-EN 10255:2005 (EN 10255:2004), serie media, roscable', 'serie media',
      tubos_acero_galvanizado),
+    ('Cobre', 'UNE-EN 1057:2007+A1:2010 (EN 1057:2006+A1:2010), pared de catálogo de fabricante',
+     'pared de catálogo', tubos_cobre),
 ]
 
 
@@ -495,6 +516,13 @@ COMPROBACION_PPR = {
 COMPROBACION_TUBOS += [('PP-R', dn, pn, e) for dn, clases in COMPROBACION_PPR.items()
                        for pn, e in clases.items()]
 
+# Copper: the bores Halcor's sheet prints beside each size, 10 to 54 mm ((material, DN, class,
+# bore [mm])), and the walls Lawton Tube's prints above it.
+COMPROBACION_INTERIOR = [('Cobre', dn, 0, d) for dn, d in [
+    (10, '8.0'), (12, '10.0'), (15, '13.0'), (18, '16.0'), (22, '20.0'), (28, '25.0'),
+    (35, '32.0'), (42, '39.0'), (54, '50.0')]]
+COMPROBACION_TUBOS += [('Cobre', 66, 0, '2.0'), ('Cobre', 76, 0, '2.0'), ('Cobre', 108, 0, '2.5')]
+
 # The mean OD's largest and the wall's largest, as printed: (material, dn, class, dem,max,
 # e,max). PE: the same tables as above. PVC-O: its printed table (grade A, the same grade the
 # rule gives PVC-U, whose own table of tolerances no printed page here shows).
@@ -539,6 +567,11 @@ def comprobar():
     for dn, impreso in COMPROBACION_EXTERIOR_GRADO_A:
         if mpf(dn * 10 + holgura_exterior_grado_a(dn)) / 10 != mpf(impreso):
             fallos.append(f'grade A dem,max of {dn}: printed {impreso}')
+    for material, dn, c, impreso in COMPROBACION_INTERIOR:
+        od, hod, e, he = filas.get((material, dn, c), (0, 0, 0, 0))
+        interior = mpf(od + 5 * hod - 20 * e - 10 * he) / 100
+        if interior != mpf(impreso):
+            fallos.append(f'{material} {dn}: mean bore {interior} mm, printed {impreso}')
     # Ductile iron: the nominal wall less its tolerance is never below the least printed.
     for dn, (_, _, clases) in FUNDICION.items():
         for c, minimo in clases.items():
@@ -591,7 +624,7 @@ def main():
         return 1
     if sys.argv[1:] == ['--comprobar']:
         print(f'{len(COMPROBACION_IF97)} IF97, {len(COMPROBACION_VISCOSIDAD)} viscosity, '
-              f'{len(COMPROBACION_TUBOS)} pipe wall and '
+              f'{len(COMPROBACION_TUBOS)} pipe wall, {len(COMPROBACION_INTERIOR)} bore and '
               f'{len(COMPROBACION_HOLGURAS) + len(COMPROBACION_EXTERIOR_GRADO_A)} tolerance '
               'check values agree')
         return 0
