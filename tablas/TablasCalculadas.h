@@ -47,14 +47,14 @@ inline constexpr MaterialTubo Materiales[] = {
 // The classes a material names by other than its pressure: material, class [hundredths of
 // MPa], name.
 inline constexpr ClaseNombrada ClasesNombradas[] = {
-    {"PVC ASTM D2241", 69, "RDE 41 de 100 psi"},
-    {"PVC ASTM D2241", 86, "RDE 32.5 de 125 psi"},
-    {"PVC ASTM D2241", 110, "RDE 26 de 160 psi"},
-    {"PVC ASTM D2241", 138, "RDE 21 de 200 psi"},
-    {"PVC ASTM D2241", 172, "RDE 17 de 250 psi"},
-    {"PVC AWWA C900", 114, "DR 25 de 165 psi"},
-    {"PVC AWWA C900", 162, "DR 18 de 235 psi"},
-    {"PVC AWWA C900", 210, "DR 14 de 305 psi"},
+    {"PVC ASTM D2241", 69, "RDE 41"},
+    {"PVC ASTM D2241", 86, "RDE 32.5"},
+    {"PVC ASTM D2241", 110, "RDE 26"},
+    {"PVC ASTM D2241", 138, "RDE 21"},
+    {"PVC ASTM D2241", 172, "RDE 17"},
+    {"PVC AWWA C900", 114, "DR 25"},
+    {"PVC AWWA C900", 162, "DR 18"},
+    {"PVC AWWA C900", 210, "DR 14"},
 };
 
 // Material, DN [mm], class [hundredths of MPa], OD [hundredths of mm], its band [tenths of

@@ -42,8 +42,8 @@ struct MaterialTubo {
 };
 std::span<const MaterialTubo> MaterialesTubo();
 
-// A class the trade names by other than its pressure: "RDE 21 de 200 psi", PVC to ASTM D2241
-// rated for 200 psi, whose class is that pressure in hundredths of MPa (138).
+// A class the trade names by other than its pressure: "RDE 21", PVC to ASTM D2241 rated for
+// 200 psi, whose class is that pressure in hundredths of MPa (138).
 struct ClaseNombrada {
   std::string_view Material;
   int ClaseCentesimasMPa;
@@ -74,7 +74,7 @@ std::string NombreMedida(const TuboComercial& tubo);
 // The class in MPa as typed values are written: 100 → "1", 125 → "1.25", 60 → "0.6".
 std::string TextoPresionMPa(int centesimasMPa);
 
-// The class as the material's standard names it: "PN 10", "PN 12.5", "C40", "RDE 21 de 200 psi",
+// The class as the material's standard names it: "PN 10", "PN 12.5", "C40", "RDE 21",
 // "serie media".
 std::string TextoClase(const TuboComercial& tubo);
 

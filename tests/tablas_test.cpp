@@ -186,13 +186,10 @@ TEST(TubosComerciales, TextoClase) {
   EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 400, 11800, 0, 43, 0, 40}), "C40");
   EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 640, 11800, 0, 54, 0, 40}), "C64");
   EXPECT_EQ(TextoClase({"Acero galvanizado", 20, 0, 2690, 0, 26, 0, 0, "¾\""}), "serie media");
-  // Named by its ratio and its pressure in psi, which the class carries in MPa.
-  EXPECT_EQ(TextoClase({"PVC ASTM D2241", 100, 138, 11430, 0, 54, 7, 0, "4\""}),
-            "RDE 21 de 200 psi");
-  EXPECT_EQ(TextoClase({"PVC ASTM D2241", 100, 86, 11430, 0, 35, 5, 0, "4\""}),
-            "RDE 32.5 de 125 psi");
-  EXPECT_EQ(TextoClase({"PVC AWWA C900", 150, 162, 17526, 0, 97, 12, 0, "6\""}),
-            "DR 18 de 235 psi");
+  // Named by its ratio; the class carries its pressure, 200 psi, in MPa.
+  EXPECT_EQ(TextoClase({"PVC ASTM D2241", 100, 138, 11430, 0, 54, 7, 0, "4\""}), "RDE 21");
+  EXPECT_EQ(TextoClase({"PVC ASTM D2241", 100, 86, 11430, 0, 35, 5, 0, "4\""}), "RDE 32.5");
+  EXPECT_EQ(TextoClase({"PVC AWWA C900", 150, 162, 17526, 0, 97, 12, 0, "6\""}), "DR 18");
 }
 
 // A size the trade names in inches is shown by them, with its DN; the others by their DN.

@@ -433,7 +433,8 @@ def tubos_cobre():
 # the least wall plus half its band. Each SDR is rated at 23 °C for the pressure the standard
 # gives it (PR = 2·HDS/(SDR − 1), HDS 2000 psi for PVC 1120: 32.5 rated at 125 psi), carried as
 # the class in hundredths of MPa (its psi × 0.006894757…, to the nearest hundredth) and named
-# as the trade names it: "RDE 21 de 200 psi". Not here: ½", sold only as SDR 13.5, which the
+# by its ratio as the trade names it: "RDE 21" (the pipe dialog shows "1.38 (RDE 21)"; the psi
+# are in the help). Not here: ½", sold only as SDR 13.5, which the
 # sheet read does not print. The walls go into the table in tenths of mm, as every wall does:
 # the least to the nearest tenth (0.060" is 1.524 mm: 1.5), and the band to the tenth that
 # keeps the mean wall nearest the standard's (0.070", 1.778 mm: a band of 0.6, 1.8 mm), within
@@ -502,9 +503,9 @@ def tubos_c900():
 def nombres_clases():
     """(material, class, name) for the materials whose classes the trade names otherwise."""
     for sdr, (psi, _) in sorted(SDR_D2241.items(), key=lambda x: x[1][0]):
-        yield 'PVC ASTM D2241', clase_psi(psi), f'RDE {sdr} de {psi} psi'
+        yield 'PVC ASTM D2241', clase_psi(psi), f'RDE {sdr}'
     for dr, psi in sorted(DR_C900.items(), key=lambda x: x[1]):
-        yield 'PVC AWWA C900', clase_psi(psi), f'DR {dr} de {psi} psi'
+        yield 'PVC AWWA C900', clase_psi(psi), f'DR {dr}'
 
 
 # Material, standard, how it names a class, and its rows.
