@@ -2070,10 +2070,10 @@ LINEA_PRESIONES = ["37,9", "35,91", "24,53"]
 # scripts, core, manifest and icon, as make web wrote them on 2026-12-13): 156,909 bytes before
 # the line was added (the line itself takes 481 off it), then 162,011 once the building's pipes
 # came into the core's tables and the page gained its mark for results of other data and its
-# menus placed at every zoom, then 163,507 (1,496 more, all of it nucleo.js) with copper and the
+# menus placed at every zoom, then 163,491 (1,480 more, all of it nucleo.js) with copper and the
 # Americas' PVC (ASTM D2241, AWWA C900) in the tables, on 2026-12-14. It must not grow without
 # this figure being raised with a reason.
-PRIMERA_VISITA_ANTES = 163507
+PRIMERA_VISITA_ANTES = 163491
 
 
 def ConMarca(texto, idioma):
