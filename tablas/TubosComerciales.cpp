@@ -57,6 +57,10 @@ std::string TextoClase(const TuboComercial& tubo) {
   }
   if (tubo.ClaseCentesimasMPa == 0)
     return std::string(clase);  // the one series' name
+  for (const ClaseNombrada& c : calculadas::ClasesNombradas) {
+    if (c.Material == tubo.Material && c.ClaseCentesimasMPa == tubo.ClaseCentesimasMPa)
+      return std::string(c.Nombre);
+  }
   // Both name it by its pressure in bar, a hundredth of MPa being ten hundredths of bar; EN ISO
   // 6708 writes "PN 10" with a space, EN 545 "C40" without.
   const std::string bar = TextoCentesimas(static_cast<std::int64_t>(tubo.ClaseCentesimasMPa) * 10);

@@ -33,14 +33,23 @@ struct TuboComercial {
 };
 
 // A material, the standard its rows follow, and how that standard names a class: "PN" (PN 10,
-// in bar) or "C" (C40, in bar); a material with no pressure class, one series only, its
-// series' name ("serie media"), its rows' class 0.
+// in bar) or "C" (C40, in bar); "RDE" or "DR" where each class has a name of its own, a
+// dimension ratio and the pressure it is rated for (ClaseNombrada); a material with no pressure
+// class, one series only, its series' name ("serie media"), its rows' class 0.
 struct MaterialTubo {
   std::string_view Material;
   std::string_view Norma;
   std::string_view Clase;
 };
 std::span<const MaterialTubo> MaterialesTubo();
+
+// A class the trade names by other than its pressure: "RDE 21", PVC to ASTM D2241 rated for
+// 200 psi, whose class is that pressure in hundredths of MPa (138).
+struct ClaseNombrada {
+  std::string_view Material;
+  int ClaseCentesimasMPa;
+  std::string_view Nombre;
+};
 
 // Every row: by material in the order of MaterialesTubo(), then DN rising, then class rising.
 std::span<const TuboComercial> TablaTubos();
@@ -66,7 +75,8 @@ std::string NombreMedida(const TuboComercial& tubo);
 // The class in MPa as typed values are written: 100 → "1", 125 → "1.25", 60 → "0.6".
 std::string TextoPresionMPa(int centesimasMPa);
 
-// The class as the material's standard names it: "PN 10", "PN 12.5", "C40", "serie media".
+// The class as the material's standard names it: "PN 10", "PN 12.5", "C40", "RDE 21",
+// "serie media".
 std::string TextoClase(const TuboComercial& tubo);
 
 // A class a material's rows come in: in hundredths of MPa, and as its standard names it.

@@ -168,6 +168,8 @@ TEST(TubosComerciales, DiametroInterior) {
       {{"Fundición dúctil", 100, 400, 11800, -18, 43, 0, 40}, "100.5"},
       // ½" steel tube: a band of 21.1 to 21.7 about 21.3, its middle 21.4; less 2 × 2.6.
       {{"Acero galvanizado", 15, 0, 2130, 2, 26, 0, 0, "½\""}, "16.2"},
+      // 4" RDE 21: 114.3 − 2 × (5.4 + 0.7/2); 0.214" + 0.026"/2 is 5.77 mm, the wall kept 5.75.
+      {{"PVC ASTM D2241", 100, 138, 11430, 0, 54, 7, 0, "4\""}, "102.8"},
   };
   for (const auto& [tubo, texto] : casos)
     EXPECT_EQ(TextoDiametroInterior(tubo), texto) << tubo.DiametroNominal;
@@ -184,6 +186,10 @@ TEST(TubosComerciales, TextoClase) {
   EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 400, 11800, 0, 43, 0, 40}), "C40");
   EXPECT_EQ(TextoClase({"Fundición dúctil", 100, 640, 11800, 0, 54, 0, 40}), "C64");
   EXPECT_EQ(TextoClase({"Acero galvanizado", 20, 0, 2690, 0, 26, 0, 0, "¾\""}), "serie media");
+  // Named by its ratio; the class carries its pressure, 200 psi, in MPa.
+  EXPECT_EQ(TextoClase({"PVC ASTM D2241", 100, 138, 11430, 0, 54, 7, 0, "4\""}), "RDE 21");
+  EXPECT_EQ(TextoClase({"PVC ASTM D2241", 100, 86, 11430, 0, 35, 5, 0, "4\""}), "RDE 32.5");
+  EXPECT_EQ(TextoClase({"PVC AWWA C900", 150, 162, 17526, 0, 97, 12, 0, "6\""}), "DR 18");
 }
 
 // A size the trade names in inches is shown by them, with its DN; the others by their DN.
@@ -196,9 +202,13 @@ TEST(TubosComerciales, MedidaEnPulgadas) {
   EXPECT_EQ(NombreMedida(pvc), "DN 110");
   EXPECT_EQ(TextoDiametroExterior(acero), "26.9");
   EXPECT_EQ(TextoDiametroExterior(pvc), "110");
-  // Every galvanised row is named in inches, and no other.
-  for (const TuboComercial& t : TablaTubos())
-    EXPECT_EQ(t.Pulgadas.empty(), t.Material != "Acero galvanizado") << t.DiametroNominal;
+  // Every galvanised, ASTM and AWWA row is named in inches, and no other.
+  for (const TuboComercial& t : TablaTubos()) {
+    EXPECT_EQ(t.Pulgadas.empty(), t.Material != "Acero galvanizado" &&
+                                      t.Material != "PVC ASTM D2241" &&
+                                      t.Material != "PVC AWWA C900")
+        << t.Material << " " << t.DiametroNominal;
+  }
 }
 
 // What the dialog relies on: every row's material is listed, a (material, DN, class) names one
@@ -210,7 +220,8 @@ TEST(TubosComerciales, FilasCoherentes) {
     materiales.push_back(m.Material);
     EXPECT_FALSE(m.Norma.empty());
     // A class in MPa by its standard's name, or one series named and class 0 in every row.
-    const bool conPresion = m.Clase == "PN" || m.Clase == "C";
+    const bool conPresion =
+        m.Clase == "PN" || m.Clase == "C" || m.Clase == "RDE" || m.Clase == "DR";
     for (const TuboComercial& t : TablaTubos()) {
       if (t.Material == m.Material) {
         EXPECT_EQ(t.ClaseCentesimasMPa > 0, conPresion) << m.Material << " " << t.DiametroNominal;
@@ -274,6 +285,14 @@ TEST(TubosComerciales, FilasImpresasPorLasNormas) {
       {"PP-R", 110, 100, 100},
       {"Acero galvanizado", 15, 0, 26},
       {"Acero galvanizado", 100, 0, 45},
+      {"Cobre", 15, 0, 10},
+      {"Cobre", 28, 0, 15},
+      {"Cobre", 108, 0, 25},
+      {"PVC ASTM D2241", 20, 138, 15},   // ¾" RDE 21: the least wall, 0.060" (1.52 mm)
+      {"PVC ASTM D2241", 100, 138, 54},  // 4" RDE 21: 0.214" (5.44 mm)
+      {"PVC ASTM D2241", 300, 69, 79},   // 12" RDE 41: 0.311" (7.90 mm)
+      {"PVC AWWA C900", 100, 210, 87},   // 4" DR 14: 0.343" (8.71 mm)
+      {"PVC AWWA C900", 250, 114, 113},  // 10" DR 25: 0.444" (11.28 mm)
   };
   const auto tubos = TablaTubos();
   const auto buscar = [&tubos](std::string_view material, int dn, int clase) {
@@ -303,6 +322,9 @@ TEST(TubosComerciales, DeLaMenorMedidaAlMenosHastaDN400) {
       {"Fundición dúctil", 60, 600},
       {"PP-R", 16, 110},
       {"Acero galvanizado", 10, 100},
+      {"Cobre", 10, 108},
+      {"PVC ASTM D2241", 20, 300},
+      {"PVC AWWA C900", 100, 300},
   };
   ASSERT_EQ(MaterialesTubo().size(), std::size(alcances));
   for (const auto& [material, desde, hasta] : alcances) {

@@ -2073,8 +2073,10 @@ LINEA_PRESIONES = ["37,9", "35,91", "24,53"]
 # came into the core's tables and the page gained its mark for results of other data and its
 # menus placed at every zoom, then 163,240 once the quantities became one table in the core
 # (their keys, which the page's boxes carry in data-magnitud and the API hands out) in place of
-# the six and five places counted by hand: 180 bytes of the page's files, 1,049 of nucleo.js. It
-# must not grow without this figure being raised with a reason.
+# the six and five places counted by hand: 180 bytes of the page's files, 1,049 of nucleo.js;
+# then FIGURA_TUBOS with copper and the Americas' PVC (ASTM D2241, AWWA C900) in the tables
+# (1,480 more of nucleo.js), on 2026-12-14. It must not grow without this figure being raised
+# with a reason.
 PRIMERA_VISITA_ANTES = 163240
 
 
