@@ -266,7 +266,7 @@ std::string TextoCumple(const FilaEleccion& fila) {
 }
 
 std::string TextoCumpleHablado(const FilaEleccion& fila) {
-  return Marca(fila, fila.IncumplidosHablados, "cumple", "no cumple");
+  return Marca(fila, fila.IncumplidosHablados, "Cumple", "No cumple");
 }
 
 std::string CifraHablada(std::string_view celda) {
@@ -285,7 +285,9 @@ std::string FilaHablada(const FilaEleccion& fila) {
   texto += fila.Calculada
                ? CifraHablada(fila.PerdTotal) + " " + std::string(total.UnidadCaja.Palabras)
                : fila.PerdTotal;
-  return texto + ", " + TextoCumpleHablado(fila);
+  std::string marca = TextoCumpleHablado(fila);
+  marca[0] = marca[0] == 'C' ? 'c' : 'n';  // within the sentence
+  return texto + ", " + marca;
 }
 
 }  // namespace tramo

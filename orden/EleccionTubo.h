@@ -81,7 +81,7 @@ Eleccion ElegirTubo(const TextosSeccion& seccion, std::string_view material,
 // not calculated), or which limits it breaks and by how much: "No cumple: HT 1,19 > 0,5 m; V
 // 1,56 > 1,5 m/s".
 std::string TextoCumple(const FilaEleccion& fila);
-// The same as a screen reader says it: "no cumple: la pérdida total es 1,19 metros, más que el
+// The same as a screen reader says it: "No cumple: la pérdida total es 1,19 metros, más que el
 // máximo de 0,5".
 std::string TextoCumpleHablado(const FilaEleccion& fila);
 

@@ -152,26 +152,29 @@ TEST(ElegirTubo, NoCumpleDiceQueLimiteRompeYPorCuanto) {
                            {"", "", "2"},
                            110,
                            "No cumple: V 2,49 > 2 m/s",
-                           "no cumple: la velocidad es 2,49 metros por segundo, más que el "
+                           "No cumple: la velocidad es 2,49 metros por segundo, más que el "
                            "máximo de 2"},
            CasoIncumplidos{"dos a la vez",
                            Conduccion,
                            {"1,5", "2", ""},
                            125,
                            "No cumple: HT 26,47 > 1,5 m; V 1,93 < 2 m/s",
-                           "no cumple: la pérdida total es 26,47 metros, más que el máximo de "
+                           "No cumple: la pérdida total es 26,47 metros, más que el máximo de "
                            "1,5; la velocidad es 1,93 metros por segundo, menos que el mínimo "
                            "de 2"},
-           CasoIncumplidos{"cumple", Conduccion, {"", "", "2"}, 125, "Cumple", "cumple"},
+           CasoIncumplidos{"cumple", Conduccion, {"", "", "2"}, 125, "Cumple", "Cumple"},
            CasoIncumplidos{
-               "sin calcular", sinLongitud, {"1", "", ""}, 110, "No cumple", "no cumple"},
+               "sin calcular", sinLongitud, {"1", "", ""}, 110, "No cumple", "No cumple"},
        }) {
     SCOPED_TRACE(c.nombre);
     const Eleccion e = ElegirTubo(c.seccion, "PVC-U", 100, c.limites, ",");
     const FilaEleccion& fila = Fila(e, c.dn);
     EXPECT_EQ(tramo::TextoCumple(fila), c.texto);
     EXPECT_EQ(tramo::TextoCumpleHablado(fila), c.hablado);
-    EXPECT_TRUE(tramo::FilaHablada(fila).ends_with(", " + std::string(c.hablado)));
+    // The row heard whole ends with it, within the sentence.
+    std::string enLaFila = c.hablado;
+    enLaFila[0] = enLaFila[0] == 'C' ? 'c' : 'n';
+    EXPECT_TRUE(tramo::FilaHablada(fila).ends_with(", " + enLaFila)) << tramo::FilaHablada(fila);
   }
 }
 
