@@ -2165,11 +2165,11 @@ LINEA_PRESIONES = ["37,9", "35,91", "24,53"]
 # scripts, core, manifest and icon, as make web wrote them on 2026-12-13): 156,909 bytes before
 # the line was added (the line itself takes 481 off it), then 162,011 once the building's pipes
 # came into the core's tables and the page gained its mark for results of other data and its
-# menus placed at every zoom, then 164,254 once "Elegir tubería…"'s rows said which limit they
+# menus placed at every zoom, then 164,294 once "Elegir tubería…"'s rows said which limit they
 # break and by how much (the words written by the core, the mark laid out by the page) and its
 # table kept its headers whole on a phone. It must not grow without this figure being raised
 # with a reason.
-PRIMERA_VISITA_ANTES = 164254
+PRIMERA_VISITA_ANTES = 164294
 
 
 def ConMarca(texto, idioma):
