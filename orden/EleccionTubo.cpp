@@ -1,6 +1,7 @@
 #include "orden/EleccionTubo.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/FalloAritmetico.h"
@@ -25,18 +26,55 @@ bool EnBlanco(std::string_view texto) {
   return true;
 }
 
+// The figure a limit is compared with: as computed, not as rounded for its box.
+double Calculado(const FilaEleccion& fila, Magnitud resultado) {
+  return resultado == Magnitud::PerdTotal ? fila.Resultados.PerdTotal : fila.Resultados.Veloc;
+}
+
+// `valor` with as many decimals as show that it lies beyond `limite`: to hundredths, as its box
+// shows it, where that is enough; 0,0016 against a limit of 0,001 m, not the 0 of the box.
+std::string CifraQueLoMuestra(double valor, double limite, bool maximo,
+                              std::string_view marcaDecimal) {
+  double escala = 100;
+  for (int decimales = 2; decimales <= 15; ++decimales, escala *= 10) {
+    const double redondeado = std::floor(valor * escala + 0.5) / escala;
+    if (!std::isfinite(redondeado))
+      break;
+    if (maximo ? redondeado > limite : redondeado < limite)
+      return MostrarNumero(redondeado, marcaDecimal);
+  }
+  return MostrarNumero(valor, marcaDecimal);
+}
+
 // One limit: on which result, which way, and the value as read.
 struct Limite {
-  Magnitud resultado;                   // PerdTotal or Veloc
-  std::string FilaEleccion::*mostrado;  // where a row shows it
-  bool maximo;                          // at most; otherwise at least
+  Magnitud resultado;        // PerdTotal or Veloc
+  std::string_view simbolo;  // as the table's header names the result
+  bool maximo;               // at most; otherwise at least
   double valor;
 
-  bool Cumple(const FilaEleccion& fila, std::string_view marcaDecimal) const {
+  bool Cumple(const FilaEleccion& fila) const {
     if (!fila.Calculada)
       return false;
-    const double v = LeerNumero(fila.*mostrado, marcaDecimal);
+    const double v = Calculado(fila, resultado);
     return maximo ? v <= valor : v >= valor;
+  }
+
+  // How a calculated row breaks it: "HT 1,19 > 0,5 m"; spoken, "la pérdida total es 1,19
+  // metros, más que el máximo de 0,5".
+  std::string Incumplido(const FilaEleccion& fila, std::string_view marcaDecimal,
+                         bool hablado) const {
+    const DescripcionMagnitud& magnitud = DescripcionDe(resultado);
+    const std::string cifra =
+        CifraQueLoMuestra(Calculado(fila, resultado), valor, maximo, marcaDecimal);
+    const std::string limite = MostrarNumero(valor, marcaDecimal);
+    if (hablado) {
+      return std::string(magnitud.Sustantivo) + " es " + cifra + " " +
+             std::string(magnitud.UnidadMagnitud.Palabras) +
+             (maximo ? ", más que el máximo de " : ", menos que el mínimo de ") + limite;
+    }
+    return std::string(simbolo) + " " + cifra + (maximo ? " > " : " < ") + limite + " " +
+           std::string(magnitud.UnidadMagnitud.Simbolo);
   }
 
   // "la pérdida total de 2 m como máximo"
@@ -67,9 +105,9 @@ struct Limite {
 std::vector<Limite> LeerLimites(const LimitesEleccion& limites, std::string_view marcaDecimal,
                                 std::string& avisos) {
   const std::array<std::pair<const std::string*, Limite>, 3> todos{{
-      {&limites.PerdTotalMaxima, {Magnitud::PerdTotal, &FilaEleccion::PerdTotal, true, 0}},
-      {&limites.VelocMinima, {Magnitud::Veloc, &FilaEleccion::Veloc, false, 0}},
-      {&limites.VelocMaxima, {Magnitud::Veloc, &FilaEleccion::Veloc, true, 0}},
+      {&limites.PerdTotalMaxima, {Magnitud::PerdTotal, "HT", true, 0}},
+      {&limites.VelocMinima, {Magnitud::Veloc, "V", false, 0}},
+      {&limites.VelocMaxima, {Magnitud::Veloc, "V", true, 0}},
   }};
   std::vector<Limite> leidos;
   for (auto [texto, limite] : todos) {
@@ -101,18 +139,24 @@ FilaEleccion Calcular(TextosTramo textos, const TuboComercial& tubo, std::string
     fallo = DescribirFallo(calculo.Fallo->Tipo());
     informe = RedactarInformeFallo(*calculo.Fallo, marcaDecimal);
   }
-  // What CALCULAR showed stays; what a failure left empty says why.
-  const auto celda = [&fallo, &fila](const std::string& mostrado) {
+  fila.Resultados = calculo.Resultados;
+  // What CALCULAR showed stays, save a 0 that hides a figure above it, which a designer would
+  // read as no loss at all; what a failure left empty says why.
+  const std::string menosDeUnaCentesima = "< " + MostrarNumero(0.01, marcaDecimal);
+  const auto celda = [&](const std::string& mostrado, double calculado) {
+    if (mostrado == "0" && calculado > 0)
+      return menosDeUnaCentesima;
     if (!mostrado.empty())
       return mostrado;
     ++fila.CeldasConFallo;
     return fallo;
   };
   const ResultadosMostrados& m = calculo.Mostrados;
-  fila.Veloc = celda(m[Magnitud::Veloc]);
-  fila.PerdFricc = celda(m[Magnitud::PerdFricc]);
-  fila.PerdMenores = celda(m[Magnitud::PerdMenores]);
-  fila.PerdTotal = celda(m[Magnitud::PerdTotal]);
+  const ResultadosTramo& r = calculo.Resultados;
+  fila.Veloc = celda(m[Magnitud::Veloc], r.Veloc);
+  fila.PerdFricc = celda(m[Magnitud::PerdFricc], r.PerdFricc);
+  fila.PerdMenores = celda(m[Magnitud::PerdMenores], r.PerdMenores);
+  fila.PerdTotal = celda(m[Magnitud::PerdTotal], r.PerdTotal);
   return fila;
 }
 
@@ -148,7 +192,7 @@ std::string Aviso(const Eleccion& eleccion, const std::vector<Limite>& limites,
   for (const Limite& limite : limites) {
     bool alguno = false;
     for (const FilaEleccion& fila : eleccion.Filas)
-      alguno = alguno || limite.Cumple(fila, marcaDecimal);
+      alguno = alguno || limite.Cumple(fila);
     todos.push_back(limite.Texto(marcaDecimal, hablado));
     if (!alguno)
       solos.push_back(todos.back());
@@ -173,8 +217,13 @@ Eleccion ElegirTubo(const TextosTramo& seccion, std::string_view material, int p
     if (!fila.Calculada && primerFallo.Mensaje.empty())
       primerFallo = informe;
     fila.Cumple = fila.Calculada;
-    for (const Limite& limite : leidos)
-      fila.Cumple = fila.Cumple && limite.Cumple(fila, marcaDecimal);
+    for (const Limite& limite : leidos) {
+      if (!fila.Calculada || limite.Cumple(fila))
+        continue;
+      fila.Cumple = false;
+      fila.Incumplidos.push_back(limite.Incumplido(fila, marcaDecimal, false));
+      fila.IncumplidosHablados.push_back(limite.Incumplido(fila, marcaDecimal, true));
+    }
     if (fila.Cumple && !eleccion.Menor)
       eleccion.Menor = eleccion.Filas.size();
     eleccion.Filas.push_back(std::move(fila));
@@ -195,8 +244,32 @@ Eleccion ElegirTubo(const TextosTramo& seccion, std::string_view material, int p
   return eleccion;
 }
 
-std::string_view TextoCumple(const FilaEleccion& fila) {
-  return fila.Cumple ? "Cumple" : "No cumple";
+namespace {
+
+std::string Marca(const FilaEleccion& fila, const std::vector<std::string>& incumplidos,
+                  std::string_view cumple, std::string_view noCumple) {
+  if (fila.Cumple)
+    return std::string(cumple);
+  std::string texto(noCumple);
+  for (std::size_t i = 0; i < incumplidos.size(); ++i)
+    texto += (i == 0 ? ": " : "; ") + incumplidos[i];
+  return texto;
+}
+
+}  // namespace
+
+std::string TextoCumple(const FilaEleccion& fila) {
+  return Marca(fila, fila.Incumplidos, "Cumple", "No cumple");
+}
+
+std::string TextoCumpleHablado(const FilaEleccion& fila) {
+  return Marca(fila, fila.IncumplidosHablados, "Cumple", "No cumple");
+}
+
+std::string CifraHablada(std::string_view celda) {
+  if (celda.starts_with("< "))
+    return "menos de " + std::string(celda.substr(2));
+  return std::string(celda);
 }
 
 std::string FilaHablada(const FilaEleccion& fila) {
@@ -206,10 +279,12 @@ std::string FilaHablada(const FilaEleccion& fila) {
                       std::string(diametro.UnidadMagnitud.Palabras) + ", " +
                       std::string(total.Sustantivo.substr(total.Sustantivo.find(' ') + 1)) +
                       " ";  // the noun without its article
-  texto += fila.Calculada ? fila.PerdTotal + " " + std::string(total.UnidadMagnitud.Palabras)
-                          : fila.PerdTotal;
-  texto += fila.Cumple ? ", cumple" : ", no cumple";
-  return texto;
+  texto += fila.Calculada
+               ? CifraHablada(fila.PerdTotal) + " " + std::string(total.UnidadMagnitud.Palabras)
+               : fila.PerdTotal;
+  std::string marca = TextoCumpleHablado(fila);
+  marca[0] = marca[0] == 'C' ? 'c' : 'n';  // within the sentence
+  return texto + ", " + marca;
 }
 
 }  // namespace tramo

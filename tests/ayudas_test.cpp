@@ -14,7 +14,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -92,6 +94,38 @@ QStringList FaltasDeLaTabla(const QTableWidget* tabla, const QString& fallo) {
   return faltas;
 }
 
+// Where `texto`, wrapped as a label wraps it at any width from 40 to 600 pixels, breaks a unit
+// ("l/" at a line's end) or sets it apart from its figure ("2,5" at a line's end, "l/s" at the
+// next one's start).
+QStringList CortesEnUnidades(const QString& texto, const QFont& letra) {
+  static const QRegularExpression unidad(
+      QString::fromUtf8("^(?:m²/\u2060?s|m/\u2060?s|l/\u2060?s|cm²|mm|MPa|m)(?![\\p{L}\\d])"),
+      QRegularExpression::UseUnicodePropertiesOption);
+  QStringList cortes;
+  for (int ancho = 40; ancho <= 600; ++ancho) {
+    QTextLayout disposicion(texto, letra);
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WordWrap);
+    disposicion.setTextOption(opcion);
+    QStringList lineas;
+    disposicion.beginLayout();
+    for (QTextLine linea = disposicion.createLine(); linea.isValid();
+         linea = disposicion.createLine()) {
+      linea.setLineWidth(ancho);
+      lineas << texto.mid(linea.textStart(), linea.textLength());
+    }
+    disposicion.endLayout();
+    for (int i = 1; i < lineas.size(); ++i) {
+      const QString antes = lineas[i - 1].trimmed();
+      if (antes.endsWith('/') || antes.endsWith(QString::fromUtf8("/\u2060")) ||
+          (!antes.isEmpty() && antes.back().isDigit() && unidad.match(lineas[i]).hasMatch())) {
+        cortes << QString("%1 px: «%2» | «%3»").arg(ancho).arg(antes, lineas[i]);
+      }
+    }
+  }
+  return cortes;
+}
+
 }  // namespace
 
 class AyudasTest : public QObject {
@@ -125,6 +159,7 @@ class AyudasTest : public QObject {
   void elegirConFallos();
   void elegirCadaMaterial_data();
   void elegirCadaMaterial();
+  void elegirLimites();
   void informeEntero();
   void ayudaConF1();
 };
@@ -763,6 +798,88 @@ void AyudasTest::elegirCadaMaterial() {
   QVERIFY2(vistas.size() >= 5, qPrintable(vistas.join(", ")));
 }
 
+// The limits in the worked example, under the comma: DN 110 loses some 0,0039 m, which its box
+// shows as 0, and so breaks a limit of 0,001 m; the mark says which limit and by how much, the
+// loss's cell that it is under a hundredth, both heard in words, and the answer below the table
+// keeps each unit whole. Tab goes round the dialog either way. Closed and opened again, the
+// limits are those typed.
+void AyudasTest::elegirLimites() {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  Ventana v;
+  for (const auto& [nombre, texto] :
+       {std::pair{"txtPerdMenores", "2"}, {"txtLong", "10"}, {"txtCaudal", "1"}}) {
+    QTest::keyClicks(v.Caja(nombre), texto);
+  }
+  struct Vista {
+    QString limite, ht, htOido, marca, marcaOida, resumen;
+    QStringList adelante, atras, cortes;
+  };
+  QList<Vista> vistas;
+  const auto mirar = [&vistas](QDialog* dialogo, bool teclear) {
+    auto* tabla = dialogo->findChild<QTableWidget*>("tamanos");
+    auto* limite = dialogo->findChild<QLineEdit*>("perdTotalMaxima");
+    Vista vista;
+    if (teclear) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+      QTest::keyClicks(limite, "0,001");
+    }
+    vista.limite = limite->text();
+    const QList<QTableWidgetItem*> dn110 = tabla->findItems("110", Qt::MatchExactly);
+    if (dn110.size() == 1) {
+      const int f = dn110.first()->row();
+      QAccessibleTableInterface* accesible =
+          QAccessible::queryAccessibleInterface(tabla)->tableInterface();
+      vista.ht = tabla->item(f, 6)->text();
+      vista.htOido = accesible->cellAt(f, 6)->text(QAccessible::Name);
+      vista.marca = tabla->item(f, ColumnaCumple)->text();
+      vista.marcaOida = accesible->cellAt(f, ColumnaCumple)->text(QAccessible::Name);
+    }
+    auto* aviso = dialogo->findChild<QLabel*>("aviso");
+    vista.resumen = aviso->text();
+    vista.cortes = CortesEnUnidades(aviso->text(), aviso->font());
+    // Round the dialog from the limit with Tab, and again with Shift+Tab.
+    for (const bool atras : {false, true}) {
+      limite->setFocus();
+      QStringList& recorrido = atras ? vista.atras : vista.adelante;
+      for (int i = 0; i < 9; ++i) {
+        QWidget* foco = QApplication::focusWidget();
+        recorrido << (!dialogo->isAncestorOf(foco) ? QString("fuera")
+                      : foco->objectName().isEmpty()
+                          ? qobject_cast<QPushButton*>(foco) ? "botón" : "?"
+                          : foco->objectName());
+        QTest::keyClick(foco, Qt::Key_Tab, atras ? Qt::ShiftModifier : Qt::NoModifier);
+      }
+    }
+    vistas << vista;
+    dialogo->reject();
+  };
+  for (const bool teclear : {true, false}) {
+    AlAbrirseDialogo([&mirar, teclear](QDialog* dialogo) { mirar(dialogo, teclear); });
+    AbrirMenu(v.Caja("txtDiamComerc"), "Menú");
+    QVERIFY(ElegirConTeclas("Elegir tubería"));
+    QTRY_COMPARE(QApplication::focusWidget(), v.Caja("txtDiamComerc"));
+  }
+  QCOMPARE(vistas.size(), 2);
+  for (const Vista& vista : vistas) {
+    QCOMPARE(vista.limite, "0,001");
+    QCOMPARE(vista.ht, "< 0,01");
+    QCOMPARE(vista.htOido, "pérdida total menos de 0,01 metros");
+    QCOMPARE(vista.marca, "No cumple: HT 0,004 > 0,001 m");
+    QCOMPARE(vista.marcaOida,
+             "No cumple: la pérdida total es 0,004 metros, más que el máximo de 0,001");
+    QCOMPARE(QString(vista.resumen).remove(QChar(0x2060)).replace(QChar(0xa0), ' '),
+             "La menor que cumple: DN 160, diámetro interior 146,95 mm.");
+    QVERIFY2(vista.cortes.isEmpty(), qPrintable(vista.cortes.join('\n')));
+    const QStringList vuelta{"perdTotalMaxima", "velocMinima", "velocMaxima",
+                             "tamanos",         "botón",       "botón",
+                             "material",        "clase",       "perdTotalMaxima"};
+    QCOMPARE(vista.adelante, vuelta);
+    QStringList atras = vuelta;
+    std::reverse(atras.begin(), atras.end());
+    QCOMPARE(vista.atras, atras);
+  }
+}
+
 // The report of a failed calculation as the window shows it, whole: the kind, the step, and the
 // boxes to check with the values read from them, in the region's decimal mark; a screen reader
 // hears the units in words.
@@ -777,14 +894,17 @@ void AyudasTest::informeEntero() {
     QTest::keyClicks(form.Buscar<QLineEdit>(nombre), texto);
   }
   QString titulo, texto, hablado;
+  QStringList cortes;
   QTimer::singleShot(0, [&] {
     auto* mensaje = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (mensaje == nullptr)
       return;
     titulo = mensaje->windowTitle();
     texto = mensaje->text();
-    if (auto* etiqueta = mensaje->findChild<QLabel*>("qt_msgbox_label"))
+    if (auto* etiqueta = mensaje->findChild<QLabel*>("qt_msgbox_label")) {
       hablado = QAccessible::queryAccessibleInterface(etiqueta)->text(QAccessible::Name);
+      cortes = CortesEnUnidades(etiqueta->text(), etiqueta->font());
+    }
     mensaje->accept();
   });
   auto* calcular = form.Buscar<QPushButton>("cmdCalcular");
@@ -792,6 +912,10 @@ void AyudasTest::informeEntero() {
   QTest::keyClick(calcular, Qt::Key_Space);
 
   QCOMPARE(titulo, "Error de cálculo");
+  // However narrow its lines, no unit is broken nor parted from its figure.
+  QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join('\n')));
+  // Read as written, but for the joiners that keep each unit whole.
+  texto.remove(QChar(0x2060)).replace(QChar(0xa0), ' ');
   QCOMPARE(texto,
            "El diámetro es 0 mm: escriba el diámetro interior, mayor que 0. "
            "No se pudo calcular el tramo: División por cero al calcular la velocidad. Revise el "
@@ -823,16 +947,16 @@ void AyudasTest::ayudaConF1() {
   // The text is the program's own, whatever the folder it runs from: the window's parts of it,
   // and none of what is written for the page alone (whose style sheet is not looked for).
   const QString texto = ayuda->toPlainText();
-  for (const char* parte : {"Colebrook", "Rugosidad típica", "Agua a…", "Sumar accesorios…",
-                            "Tubo comercial…", "Elegir tubería…", "como se muestra", "F1",
-                            "Esta ayuda se cierra con Esc", "Alt+C pulsa CERRAR",
-                            "Intro en una caja no pulsa nada", "Alt+M y Alt+C van al material",
-                            "están en el menú de cada caja de resultados"}) {
+  for (const char* parte :
+       {"Colebrook", "Rugosidad típica", "Agua a…", "Sumar accesorios…", "Tubo comercial…",
+        "Elegir tubería…", "sin redondear", "F1", "Esta ayuda se cierra con Esc",
+        "Alt+C pulsa CERRAR", "Intro en una caja no pulsa nada", "Alt+M y Alt+C van al material",
+        "están en el menú de cada caja de resultados"}) {
     QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
   }
-  for (const char* parte : {"Volver a la calculadora", "pestaña", "La página no tiene botón CERRAR",
-                            "En la página web", "«Enlace»", "Tab recorre el material",
-                            "bajo la calculadora"}) {
+  for (const char* parte :
+       {"Volver a la calculadora", "pestaña", "La página no tiene botón CERRAR", "En la página web",
+        "«Enlace»", "Tab recorre el material", "bajo la calculadora"}) {
     QVERIFY2(!texto.contains(QString::fromUtf8(parte)), parte);
   }
   QTRY_COMPARE(QApplication::focusWidget(), ayuda);

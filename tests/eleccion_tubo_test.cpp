@@ -59,8 +59,17 @@ TEST(ElegirTubo, CadaFilaEsLoQueCalcularMuestraConSuDiametro) {
     for (const FilaEleccion& fila : e.Filas) {
       SCOPED_TRACE(fila.DiametroNominal);
       EXPECT_TRUE(fila.Calculada);
-      EXPECT_EQ((std::array{fila.Veloc, fila.PerdFricc, fila.PerdMenores, fila.PerdTotal}),
-                PulsarCalcular(Conduccion, fila.Interior, marca));
+      const std::array celdas{fila.Veloc, fila.PerdFricc, fila.PerdMenores, fila.PerdTotal};
+      const std::array calculados{fila.Resultados.Veloc, fila.Resultados.PerdFricc,
+                                  fila.Resultados.PerdMenores, fila.Resultados.PerdTotal};
+      const auto mostrados = PulsarCalcular(Conduccion, fila.Interior, marca);
+      for (std::size_t i = 0; i < celdas.size(); ++i) {
+        // A 0 that hides a figure above it says so; any other cell is the box's text.
+        if (mostrados[i] == "0" && calculados[i] > 0)
+          EXPECT_EQ(celdas[i], std::string("< 0") + std::string(marca) + "01") << i;
+        else
+          EXPECT_EQ(celdas[i], mostrados[i]) << i;
+      }
     }
   }
   // The texts under the comma are the table's with the comma: DN 110 PN 10 prints a 4.2 mm wall,
@@ -92,12 +101,84 @@ TEST(ElegirTubo, LaMenorQueCumpleEsLaPrimeraQueNoPierdeMasQueElLimite) {
     EXPECT_EQ(e.Filas[i].Cumple, i >= *e.Menor) << e.Filas[i].DiametroNominal;
 }
 
-// A limit equal to the HT a row shows is met by that row: the shown value is what is compared.
-TEST(ElegirTubo, ElLimiteSeComparaConLoQueSeMuestra) {
-  const Eleccion todas = ElegirTubo(Conduccion, "PVC-U", 100, {}, ",");
-  const FilaEleccion& fila = todas.Filas[4];
-  const Eleccion justo = ElegirTubo(Conduccion, "PVC-U", 100, {fila.PerdTotal, "", ""}, ",");
-  EXPECT_EQ(DnMenor(justo), fila.DiametroNominal);
+// The limits are compared with the figures as computed, not as rounded for their boxes: in the
+// worked example DN 110 to DN 140 lose from 0,0039 m to 0,0013 m, each shown 0, and so break a
+// limit of 0,001 m, which DN 160 (0,00074 m) is the first to meet; their cells say the loss is
+// under a hundredth rather than none, and the mark shows the figure to the decimal that breaks.
+TEST(ElegirTubo, LosLimitesSeComparanConLoCalculadoSinRedondear) {
+  const Eleccion e = ElegirTubo(Ejemplo, "PVC-U", 100, {"0,001", "", ""}, ",");
+  const FilaEleccion& dn110 = Fila(e, 110);
+  EXPECT_EQ(PulsarCalcular(Ejemplo, dn110.Interior, ",")[3], "0");
+  EXPECT_GT(dn110.Resultados.PerdTotal, 0.001);
+  EXPECT_EQ(dn110.PerdTotal, "< 0,01");
+  EXPECT_FALSE(dn110.Cumple);
+  EXPECT_EQ(tramo::TextoCumple(dn110), "No cumple: HT 0,004 > 0,001 m");
+  EXPECT_EQ(tramo::TextoCumple(Fila(e, 140)), "No cumple: HT 0,0013 > 0,001 m");
+  EXPECT_EQ(Fila(e, 160).PerdTotal, "< 0,01");
+  EXPECT_EQ(DnMenor(e), 160);
+  EXPECT_EQ(e.Resumen, "La menor que cumple: DN 160, diámetro interior 146,95 mm.");
+
+  // A limit typed as a row's box shows its HT is met by that row only where the figure computed
+  // is not above it; the main's sizes give both kinds.
+  const Eleccion todas = ElegirTubo(Conduccion, "PVC-U", 100, {}, ".");
+  std::set<bool> vistos;
+  for (const FilaEleccion& fila : todas.Filas) {
+    if (fila.PerdTotal.starts_with("<"))
+      continue;
+    SCOPED_TRACE(fila.Medida + ", HT " + fila.PerdTotal);
+    const Eleccion justo = ElegirTubo(Conduccion, "PVC-U", 100, {fila.PerdTotal, "", ""}, ".");
+    const bool cumple = fila.Resultados.PerdTotal <= std::stod(fila.PerdTotal);
+    EXPECT_EQ(Fila(justo, fila.DiametroNominal).Cumple, cumple);
+    vistos.insert(cumple);
+  }
+  EXPECT_EQ(vistos.size(), 2u);
+}
+
+struct CasoIncumplidos {
+  const char* nombre;
+  TextosSeccion seccion;
+  LimitesEleccion limites;
+  int dn;
+  const char* texto;    // the cell
+  const char* hablado;  // what a screen reader hears of it
+};
+
+// "No cumple" says which limits the row breaks and by how much, with the unit, in the order of
+// the limits' boxes; a row that fails to compute has its failure in its cells instead.
+TEST(ElegirTubo, NoCumpleDiceQueLimiteRompeYPorCuanto) {
+  TextosSeccion sinLongitud = Ejemplo;
+  sinLongitud[Magnitud::Long] = "";
+  // At 20 l/s over 1 km, DN 110 runs at 2.49 m/s, and DN 125 at 1.93 m/s loses 26.47 m.
+  for (const CasoIncumplidos& c : {
+           CasoIncumplidos{"velocidad maxima",
+                           Conduccion,
+                           {"", "", "2"},
+                           110,
+                           "No cumple: V 2,49 > 2 m/s",
+                           "No cumple: la velocidad es 2,49 metros por segundo, más que el "
+                           "máximo de 2"},
+           CasoIncumplidos{"dos a la vez",
+                           Conduccion,
+                           {"1,5", "2", ""},
+                           125,
+                           "No cumple: HT 26,47 > 1,5 m; V 1,93 < 2 m/s",
+                           "No cumple: la pérdida total es 26,47 metros, más que el máximo de "
+                           "1,5; la velocidad es 1,93 metros por segundo, menos que el mínimo "
+                           "de 2"},
+           CasoIncumplidos{"cumple", Conduccion, {"", "", "2"}, 125, "Cumple", "Cumple"},
+           CasoIncumplidos{
+               "sin calcular", sinLongitud, {"1", "", ""}, 110, "No cumple", "No cumple"},
+       }) {
+    SCOPED_TRACE(c.nombre);
+    const Eleccion e = ElegirTubo(c.seccion, "PVC-U", 100, c.limites, ",");
+    const FilaEleccion& fila = Fila(e, c.dn);
+    EXPECT_EQ(tramo::TextoCumple(fila), c.texto);
+    EXPECT_EQ(tramo::TextoCumpleHablado(fila), c.hablado);
+    // The row heard whole ends with it, within the sentence.
+    std::string enLaFila = c.hablado;
+    enLaFila[0] = enLaFila[0] == 'C' ? 'c' : 'n';
+    EXPECT_TRUE(tramo::FilaHablada(fila).ends_with(", " + enLaFila)) << tramo::FilaHablada(fila);
+  }
 }
 
 struct CasoLimites {
@@ -184,15 +265,23 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     "Límite de la velocidad como máximo: se lee 0; se ignora «abc». Ningún "
                     "tamaño cumple la velocidad de 0 m/s como máximo."},
-        // "dos" reads 0, which the large sizes meet (their HT shows 0): chosen, and said why.
-        CasoLimites{"letras_que_cumplen",
+        // "dos" reads 0, which no size meets, though the large ones show an HT of 0; the
+        // velocity's limit, read whole but for its unit, every size meets.
+        CasoLimites{"letras_leen_cero_que_ninguno_cumple",
                     Ejemplo,
                     {"dos", "0,05 m/s", ""},
                     ",",
-                    110,
+                    0,
                     "Límite de la pérdida total como máximo: se lee 0; se ignora «dos». Límite de "
-                    "la velocidad como mínimo: se lee 0,05; se ignora «m/s». La menor que cumple: "
-                    "DN 110, diámetro interior 101,1 mm."}),
+                    "la velocidad como mínimo: se lee 0,05; se ignora «m/s». Ningún tamaño cumple "
+                    "la pérdida total de 0 m como máximo."},
+        CasoLimites{"velocidad_minima_con_unidad",
+                    Ejemplo,
+                    {"", "0,05 m/s", ""},
+                    ",",
+                    32,
+                    "Límite de la velocidad como mínimo: se lee 0,05; se ignora «m/s». La menor "
+                    "que cumple: DN 32, diámetro interior 28,55 mm."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // A section that CALCULAR cannot compute: each row says why in the cells CALCULAR left empty,
@@ -303,7 +392,15 @@ TEST(ElegirTubo, FilaHabladaYAvisoHabladoDicenLasUnidades) {
   EXPECT_EQ(e.ResumenHablado, "Ningún tamaño cumple la pérdida total de 0 metros como máximo.");
   const FilaEleccion& fila = Fila(e, 110);
   EXPECT_EQ(tramo::FilaHablada(fila), "DN 110, diámetro interior 101,1 milímetros, pérdida total " +
-                                          fila.PerdTotal + " metros, no cumple");
+                                          fila.PerdTotal +
+                                          " metros, no cumple: la pérdida total es " +
+                                          fila.PerdTotal + " metros, más que el máximo de 0");
+  // A loss under a hundredth is said in words, not as the sign.
+  const Eleccion ejemplo = ElegirTubo(Ejemplo, "PVC-U", 100, {}, ",");
+  const FilaEleccion& pequena = Fila(ejemplo, 110);
+  EXPECT_EQ(tramo::FilaHablada(pequena),
+            "DN 110, diámetro interior 101,1 milímetros, pérdida total menos de 0,01 metros, "
+            "cumple");
 }
 
 }  // namespace

@@ -248,7 +248,12 @@ void LineaVentanaTest::tramoQueFallaEnSuFila() {
            qPrintable(aviso));
   QCOMPARE(l.Celda(1, ColumnaTramo::Veloc), "");
   QCOMPARE(l.Celda(0, ColumnaTramo::Presion), "37,9");
-  QVERIFY(l.ventana.findChild<QLabel*>("avisosLinea")->text().contains(aviso));
+  // The same words, but for the joiners that keep each unit whole on its line.
+  QVERIFY(l.ventana.findChild<QLabel*>("avisosLinea")
+              ->text()
+              .remove(QChar(0x2060))
+              .replace(QChar(0xa0), ' ')
+              .contains(aviso));
   l.Confirmar();
 }
 

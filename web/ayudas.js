@@ -205,10 +205,12 @@
     }, {once: true});
   }
 
-  for (const dialogo of document.querySelectorAll('dialog.dialogo-ayuda')) {
+  // "Elegir tubería…" (elegir.js) goes round the same way; its chosen row is in the Tab order.
+  for (const dialogo of document.querySelectorAll('dialog.dialogo-ayuda, dialog#eleccion')) {
     dialogo.addEventListener('keydown', (evento) => {
       if (evento.key !== 'Tab') return;
-      const enfocables = [...dialogo.querySelectorAll('input, select, button')].filter(
+      const enfocables = [...dialogo.querySelectorAll(
+          'input, select, button, [tabindex="0"]')].filter(
           (e) => !e.disabled && e.getClientRects().length);
       const [primero, ultimo] = [enfocables[0], enfocables[enfocables.length - 1]];
       if (evento.shiftKey && document.activeElement === primero) {

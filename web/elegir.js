@@ -60,8 +60,14 @@ window.ElegirTuberia = (() => {
       fallo.textContent = fila[CELDAS[escritas]];
       celdas.push(fallo);
     }
+    // Which limits the row breaks, where the column is narrow each on two lines at most: the
+    // figure ("HT 1,19"), then what it breaks ("> 0,5 m"), neither of them broken.
     const cumple = document.createElement('td');
-    cumple.textContent = fila.textoCumple;
+    cumple.className = 'marca';
+    cumple.textContent = fila.incumplidos.reduce(
+        (texto, limite) => texto.replace(
+            limite, limite.replaceAll(' ', '\u00a0').replace(/\u00a0([<>])\u00a0/, ' $1\u00a0')),
+        fila.textoCumple);
     tr.append(dn, ...celdas, cumple);
     return tr;
   }
@@ -82,9 +88,11 @@ window.ElegirTuberia = (() => {
       tr.tabIndex = j === elegida ? 0 : -1;
       tr.classList.toggle('elegida', j === elegida);
     });
-    // In view below the header, which stays above the rows as they scroll.
+    // In view below the header, which stays above the rows as they scroll; sideways, a column
+    // stops beside the DN column, which stays in view (estilo.css).
     const caja = filas[elegida].closest('.eleccion-tabla');
     caja.style.scrollPaddingTop = `${caja.querySelector('thead').offsetHeight}px`;
+    caja.style.scrollPaddingLeft = `${caja.querySelector('thead th').offsetWidth}px`;
     filas[elegida].scrollIntoView({block: 'nearest'});
     if (enfocar) filas[elegida].focus();
   }
@@ -118,8 +126,7 @@ window.ElegirTuberia = (() => {
       LlenarClases();
     }
     seccion = nucleo.datos().map((clave) => CajaDe(clave).value);
-    // Each opening starts without limits, as the window's dialog does.
-    for (const id of LIMITES) caja(id).value = '';
+    // The limits stay as they were last typed, as in the window, while the page is open.
     dialogo.returnValue = '';
     Actualizar();
     dialogo.showModal();

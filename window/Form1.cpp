@@ -14,6 +14,7 @@
 #include "window/MarcaDecimal.h"
 #include "window/TablaControles.h"
 #include "window/Twips.h"
+#include "window/UnidadesEnteras.h"
 #include "window/ayuda/VentanaAyuda.h"
 
 namespace tramo {
@@ -88,7 +89,8 @@ void Form1::cmdClose_Click() {
 void MostrarInformeFallo(QWidget* ventana, const FalloAritmetico& fallo) {
   const TextoInforme informe = RedactarInformeFallo(fallo, MarcaDecimal(ventana));
   QMessageBox mensaje(QMessageBox::Critical, QString::fromStdString(informe.Titulo),
-                      QString::fromStdString(informe.Mensaje), QMessageBox::Ok, ventana);
+                      UnidadesEnteras(QString::fromStdString(informe.Mensaje)), QMessageBox::Ok,
+                      ventana);
   // A screen reader hears the units in words, not "l barra s". The message's label is found by
   // the object name QMessageBox gives it (Qt 6.4); if a later Qt renames it, the report is
   // still shown and read, with the units as written.

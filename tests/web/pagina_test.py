@@ -1892,7 +1892,9 @@ class EleccionTuberia(PruebaPagina):
             "    '#eleccionTabla tbody tr')].filter(tr => {"
             "  const c = [...tr.cells].map(td => td.textContent);"
             "  const r = n.calcular([...seccion, c[2]], marca).resultados;"
-            "  return [r[0], r[2], r[3], r[4]].join('|') !== c.slice(3, 7).join('|');"
+            "  const menos = '< 0' + marca + '01';"  # a 0 that hides a figure above it
+            "  return [r[0], r[2], r[3], r[4]].join('|') !=="
+            "    c.slice(3, 7).map(t => t === menos ? '0' : t).join('|');"
             "}).map(tr => tr.cells[0].textContent)));", "," if self.idioma == "es-ES" else ".")
         self.assertEqual(distintas, [])
         filas = self.navegador.execute_script(
@@ -1929,12 +1931,75 @@ class EleccionTuberia(PruebaPagina):
         self.assertEqual(self.navegador.find_elements(By.CSS_SELECTOR, "#eleccionTabla tr.cumple"),
                          [])
 
+    def Fila(self, dn):
+        """The row of `dn`: its cells as shown, and its name as a screen reader hears it."""
+        return self.navegador.execute_script(
+            "const tr = [...document.querySelectorAll('#eleccionTabla tbody tr')].find(tr =>"
+            "  tr.cells[0].textContent === arguments[0]);"
+            "return tr && {celdas: [...tr.cells].map(c => c.textContent),"
+            "  nombre: tr.getAttribute('aria-label')}", dn)
+
+    def test_limites_sin_redondear(self):
+        # The worked example against HT at most 0.001 m: DN 110 loses 0.0039 m, which CALCULAR
+        # shows as 0; it breaks the limit and says by how much, the loss's cell saying it is
+        # under a hundredth. DN 160 (0.00074 m) is the first to meet it. Closed and opened
+        # again, the limit is the one typed.
+        self.AbrirEleccion(EJEMPLO)
+        self.Teclear({"eleccionHT": self.Con("0.001")})
+        for vez in ("typed", "reopened"):
+            with self.subTest(vez=vez):
+                self.assertEqual(self.Valor("eleccionHT"), self.Con("0.001"))
+                fila = self.Fila("110")
+                self.assertEqual(fila["celdas"][6], self.Con("< 0.01"))
+                # Each limit broken breaks only before the comparison: no figure, limit or unit
+                # is split.
+                self.assertEqual(fila["celdas"][7],
+                                 self.Con("No cumple: HT\u00a00.004 >\u00a00.001\u00a0m"))
+                self.assertTrue(fila["nombre"].endswith(self.Con(
+                    ", pérdida total menos de 0.01 metros, no cumple: la pérdida total es "
+                    "0.004 metros, más que el máximo de 0.001")), fila["nombre"])
+                self.assertEqual(self.Elegida()["dn"], "160")
+                self.assertEqual(self.Resumen(), self.Con(
+                    "La menor que cumple: DN 160, diámetro interior 146.95 mm."))
+                ActionChains(self.navegador).send_keys(Keys.ESCAPE).perform()
+                self.Esperar(lambda n: not n.execute_script(
+                    "return document.getElementById('eleccion').open"))
+                self.navegador.execute_script("ElegirTuberia.abrir()")
+                self.Esperar(lambda n: n.execute_script(
+                    "return document.getElementById('eleccion').open"))
+
+    def test_tab_da_la_vuelta(self):
+        # Tab goes round the dialog, through the chosen row, and never leaves it; Shift+Tab
+        # goes round the other way.
+        self.AbrirEleccion()
+        vuelta = ["eleccionMaterial", "eleccionClase", "eleccionHT", "eleccionVMin",
+                  "eleccionVMax", "fila", "eleccionAceptar", "eleccionCancelar",
+                  "eleccionMaterial"]
+        donde = ("const e = document.activeElement;"
+                 "return e.matches('#eleccionTabla tbody tr') ? 'fila' : e.id")
+        for atras in (False, True):
+            with self.subTest(atras=atras):
+                self.navegador.execute_script(
+                    "document.getElementById('eleccionMaterial').focus()")
+                recorrido = [self.navegador.execute_script(donde)]
+                for _ in range(len(vuelta) - 1):
+                    teclas = ActionChains(self.navegador)
+                    if atras:
+                        teclas.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+                    else:
+                        teclas.send_keys(Keys.TAB)
+                    teclas.perform()
+                    recorrido.append(self.navegador.execute_script(donde))
+                self.assertEqual(recorrido, vuelta[::-1] if atras else vuelta)
+        self.assertTrue(self.navegador.execute_script(
+            "return document.getElementById('eleccion').open"))
+
     def test_telefono(self):
         Pantalla(self.navegador, 360, 640, True)
         try:
             self.AbrirEleccion()
-            # Sizes side by side: as it opens, three whole rows at least below the header (one and
-            # a half were, with each limit's caption beside its box).
+            # As it opens, with no keyboard up, five whole rows at least below the header (three
+            # and a half were).
             self.assertGreaterEqual(self.navegador.execute_script(
                 "const caja = document.querySelector('.eleccion-tabla');"
                 "const fondo = caja.getBoundingClientRect().top + caja.clientTop"
@@ -1943,7 +2008,37 @@ class EleccionTuberia(PruebaPagina):
                 "  .getBoundingClientRect().bottom;"
                 "return [...document.querySelectorAll('#eleccionTabla tbody tr')].filter(tr => {"
                 "  const r = tr.getBoundingClientRect();"
-                "  return r.top >= cabecera - 0.5 && r.bottom <= fondo + 0.5; }).length"), 3)
+                "  return r.top >= cabecera - 0.5 && r.bottom <= fondo + 0.5; }).length"), 5)
+            # Scrolled sideways, step by step to the end and back, every header's words are
+            # whole beside the DN column, or wholly under it: none is cut by it. (Headless
+            # Chromium 156 scrolls no synthesized touch gesture; a wheel's stops alike.)
+            caja = self.navegador.find_element(By.CSS_SELECTOR, ".eleccion-tabla")
+            r = caja.rect
+            desplazados = set()
+            for paso in (-40, -70, -130, 60):
+                self.navegador.execute_cdp_cmd("Input.synthesizeScrollGesture", {
+                    "x": r["x"] + r["width"] / 2, "y": r["y"] + r["height"] / 2,
+                    "xDistance": paso, "yDistance": 0, "gestureSourceType": "mouse",
+                    "speed": 400})
+                time.sleep(0.5)
+                desplazado, cortadas = self.navegador.execute_script(
+                    "const ths = [...document.querySelectorAll('#eleccionTabla thead th')];"
+                    "const borde = ths[0].getBoundingClientRect().right;"
+                    "return [document.querySelector('.eleccion-tabla').scrollLeft,"
+                    "  ths.slice(1, -1).filter(th => {"
+                    "    const textos = document.createTreeWalker(th, NodeFilter.SHOW_TEXT);"
+                    "    for (let t = textos.nextNode(); t; t = textos.nextNode()) {"
+                    "      if (t.parentElement.closest('.solo-lector')) continue;"
+                    "      const palabras = document.createRange();"
+                    "      palabras.selectNodeContents(t);"
+                    "      if ([...palabras.getClientRects()].some(b =>"
+                    "          b.left < borde - 0.5 && b.right > borde + 0.5)) return true;"
+                    "    }"
+                    "    return false;"
+                    "  }).map(th => th.textContent)]")
+                self.assertEqual(cortadas, [], desplazado)
+                desplazados.add(desplazado)
+            self.assertGreaterEqual(len(desplazados), 3, desplazados)
             self.Caja("eleccionHT").send_keys("3")
             # Every control and row a thumb can hit: 44 × 44 CSS px at least.
             pequenos = self.navegador.execute_script(
@@ -2074,10 +2169,11 @@ LINEA_PRESIONES = ["37,9", "35,91", "24,53"]
 # menus placed at every zoom, then 163,240 once the quantities became one table in the core
 # (their keys, which the page's boxes carry in data-magnitud and the API hands out) in place of
 # the six and five places counted by hand: 180 bytes of the page's files, 1,049 of nucleo.js;
-# then FIGURA_TUBOS with copper and the Americas' PVC (ASTM D2241, AWWA C900) in the tables
-# (1,480 more of nucleo.js), on 2026-12-14. It must not grow without this figure being raised
-# with a reason.
-PRIMERA_VISITA_ANTES = 163240
+# then, on 2026-12-14, 166,891 with copper and the Americas' PVC (ASTM D2241, AWWA C900) in
+# the tables (1,480 more of nucleo.js) and "Elegir tubería…"'s rows saying which limit they break
+# and by how much, its table keeping its headers whole on a phone (2,283 more). It must not grow
+# without this figure being raised with a reason.
+PRIMERA_VISITA_ANTES = 166891
 
 
 def ConMarca(texto, idioma):

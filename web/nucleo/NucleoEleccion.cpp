@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "orden/EleccionTubo.h"
 #include "orden/TextoSeguro.h"
@@ -21,6 +22,14 @@ std::string respuesta;
 
 // `texto` as a JSON string, quotes included: the page's one writer of them.
 constexpr auto& Json = TextoJson;
+
+// `lista` as a JSON array of strings.
+std::string JsonLista(const std::vector<std::string>& lista) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < lista.size(); ++i)
+    json += (i > 0 ? "," : "") + Json(lista[i]);
+  return json + "]";
+}
 
 }  // namespace
 }  // namespace tramo
@@ -66,10 +75,12 @@ const char* nucleo_eleccion_materiales() {
 
 // Every size of `material` in the class `centesimas` on the texts put before, under the decimal
 // mark: {"filas":[{"dn","nominal","espesor","interior","veloc","perdFricc","perdMenores",
-// "perdTotal","celdasConFallo","calculada","cumple","textoCumple","hablado","deTabla":{"entrada",
-// "fuente"}}],"menor":index|null,"resumen","resumenHablado"}. nominal: the DN cell's text ("110",
-// "¾\" (DN 20)"); celdasConFallo: how many of the four results, the last ones, say the failure's
-// kind; deTabla: what the record names a row's bore by in the box.
+// "perdTotal","celdasConFallo","calculada","cumple","textoCumple","incumplidos","hablado",
+// "deTabla":{"entrada","fuente"}}],"menor":index|null,"resumen","resumenHablado"}. nominal: the DN
+// cell's text ("110", "¾\" (DN 20)"); celdasConFallo: how many of the four results, the last
+// ones, say the failure's kind; textoCumple: the mark, with the limits broken ("No cumple: V 1,56
+// > 1,5 m/s"), each of which is also in incumplidos; hablado: the row as a screen reader says
+// it, the mark in words; deTabla: what the record names a row's bore by in the box.
 const char* nucleo_eleccion_elegir(const char* material, int centesimas, const char* marca) {
   using namespace tramo;
   const Eleccion e = ElegirTubo(seccion, material, centesimas, limites, marca);
@@ -85,7 +96,8 @@ const char* nucleo_eleccion_elegir(const char* material, int centesimas, const c
         ",\"celdasConFallo\":" + std::to_string(f.CeldasConFallo) +
         ",\"calculada\":" + (f.Calculada ? "true" : "false") +
         ",\"cumple\":" + (f.Cumple ? "true" : "false") +
-        ",\"textoCumple\":" + Json(TextoCumple(f)) + ",\"hablado\":" + Json(FilaHablada(f)) +
+        ",\"textoCumple\":" + Json(TextoCumple(f)) +
+        ",\"incumplidos\":" + JsonLista(f.Incumplidos) + ",\"hablado\":" + Json(FilaHablada(f)) +
         ",\"deTabla\":{\"entrada\":" + Json(f.DeTabla.Entrada) +
         ",\"fuente\":" + Json(f.DeTabla.Fuente) + "}}";
   }

@@ -4,7 +4,7 @@
 //     → [{ material: "PVC-U", norma, clases: [{ centesimas: 100, nombre: "PN 10" }, …] }, …]
 //   nucleo.elegirTubo(datos, material, centesimas, [htMax, vMin, vMax], marca)
 //     → { filas: [{ dn, espesor, interior, veloc, perdFricc, perdMenores, perdTotal,
-//                   celdasConFallo, calculada, cumple, textoCumple, hablado,
+//                   celdasConFallo, calculada, cumple, textoCumple, incumplidos, hablado,
 //                   deTabla: { entrada, fuente } }],
 //         menor: index | null, resumen, resumenHablado }
 //
@@ -12,8 +12,10 @@
 // the diameter's unread: each row gives its own; a limit's empty text sets no limit. Every row is
 // what CALCULAR shows with its bore ("interior", written with `marca`) in the diameter box; a
 // row whose calculation fails carries the failure's kind in the cells it did not reach, the last
-// celdasConFallo of the four results; deTabla is what the record names the row's bore by while
-// the diameter box holds it.
+// celdasConFallo of the four results; textoCumple is the mark with the limits the row breaks and
+// by how much ("No cumple: V 1,56 > 1,5 m/s"), incumplidos those limits one by one, hablado the
+// row as a screen reader says it; deTabla is what the record names the row's bore by while the
+// diameter box holds it.
 
 Module["materialesTubo"] = function () {
   return JSON.parse(UTF8ToString(_nucleo_eleccion_materiales()));

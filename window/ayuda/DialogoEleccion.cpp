@@ -16,6 +16,7 @@
 #include "tablas/TubosComerciales.h"
 #include "window/LugarVentana.h"
 #include "window/MarcaDecimal.h"
+#include "window/UnidadesEnteras.h"
 #include "window/accesible/EventosAccesibles.h"
 #include "window/accesible/ListaConValor.h"
 #include "window/ayuda/BotonesDialogo.h"
@@ -86,7 +87,8 @@ QLineEdit* CajaLimite(const char* nombre, const QString& hablado) {
 
 }  // namespace
 
-DialogoEleccion::DialogoEleccion(TextosTramo seccion, const QString& clase, QWidget* parent)
+DialogoEleccion::DialogoEleccion(TextosTramo seccion, const QString& clase,
+                                 const LimitesEleccion& limites, QWidget* parent)
     : QDialog(parent), seccion_(std::move(seccion)), marca_(MarcaDecimal(parent)) {
   setObjectName("DialogoEleccion");
   setWindowTitle("Elegir tubería");
@@ -106,6 +108,9 @@ DialogoEleccion::DialogoEleccion(TextosTramo seccion, const QString& clase, QWid
   perdTotalMaxima_ = CajaLimite("perdTotalMaxima", "Pérdida total como máximo, en metros");
   velocMinima_ = CajaLimite("velocMinima", "Velocidad como mínimo, en metros por segundo");
   velocMaxima_ = CajaLimite("velocMaxima", "Velocidad como máximo, en metros por segundo");
+  perdTotalMaxima_->setText(Texto(limites.PerdTotalMaxima));
+  velocMinima_->setText(Texto(limites.VelocMinima));
+  velocMaxima_->setText(Texto(limites.VelocMaxima));
 
   auto* formulario = new QFormLayout;
   formulario->addRow("&Material:", material_);
@@ -202,12 +207,14 @@ void DialogoEleccion::LlenarClases() {
   Actualizar();
 }
 
+LimitesEleccion DialogoEleccion::Limites() const {
+  return {perdTotalMaxima_->text().toStdString(), velocMinima_->text().toStdString(),
+          velocMaxima_->text().toStdString()};
+}
+
 void DialogoEleccion::Actualizar() {
-  const LimitesEleccion limites{perdTotalMaxima_->text().toStdString(),
-                                velocMinima_->text().toStdString(),
-                                velocMaxima_->text().toStdString()};
   eleccion_ = ElegirTubo(seccion_, material_->currentText().toStdString(),
-                         clase_->currentData().toInt(), limites, marca_);
+                         clase_->currentData().toInt(), Limites(), marca_);
 
   const QSignalBlocker sinAvisos(tabla_);
   tabla_->clearSpans();
@@ -220,13 +227,17 @@ void DialogoEleccion::Actualizar() {
       QString texto = columna.texto        ? Texto(fila.*columna.texto)
                       : c == ColumnaCumple ? Texto(TextoCumple(fila))
                                            : Texto(fila.Nominal);
-      // Heard with what it is; a failure's kind has no unit; a size, as a sentence names it.
-      const bool conUnidad = !texto.isEmpty() && (texto[0].isDigit() || texto[0] == '-');
+      // Heard with what it is; a failure's kind has no unit; a size, as a sentence names it;
+      // the mark, which limits the row breaks, in words.
+      const bool conUnidad =
+          !texto.isEmpty() && (texto[0].isDigit() || texto[0] == '-' || texto[0] == '<');
       auto* celda = new QTableWidgetItem;
-      celda->setData(Qt::AccessibleTextRole,
-                     c == ColumnaDN
-                         ? Texto(fila.Medida)
-                         : columna.antes + texto + (conUnidad ? columna.despues : QString()));
+      celda->setData(Qt::AccessibleTextRole, c == ColumnaDN ? Texto(fila.Medida)
+                                             : c == ColumnaCumple
+                                                 ? Texto(TextoCumpleHablado(fila))
+                                                 : columna.antes +
+                                                       Texto(CifraHablada(texto.toStdString())) +
+                                                       (conUnidad ? columna.despues : QString()));
       // The kind is written once, across the cells it fills; each is still heard with it.
       const bool cubierta = c > primeraConFallo && c < ColumnaCumple;
       celda->setText(cubierta ? QString() : texto);
@@ -250,7 +261,7 @@ void DialogoEleccion::Actualizar() {
   else if (tabla_->rowCount() > 0 && tabla_->selectedItems().isEmpty())
     ElegirFila(0);
 
-  aviso_->setText(Texto(eleccion_.Resumen));
+  aviso_->setText(UnidadesEnteras(Texto(eleccion_.Resumen)));
   // Read with the dialog as it opens: heard with the units in words, not their symbols.
   aviso_->setAccessibleName(Texto(eleccion_.ResumenHablado));
   // A list's new choice is said at once; typing in a limit, once it pauses.

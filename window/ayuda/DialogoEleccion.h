@@ -20,9 +20,13 @@ namespace tramo {
 class DialogoEleccion : public QDialog {
  public:
   // `seccion`: the texts of the window's data boxes; `clase`: the class box's text, whose class
-  // is the one chosen first where the material has it.
-  DialogoEleccion(TextosTramo seccion, const QString& clase, QWidget* parent);
+  // is the one chosen first where the material has it; `limites`: the limits' texts it opens
+  // with, those of its last opening.
+  DialogoEleccion(TextosTramo seccion, const QString& clase, const LimitesEleccion& limites,
+                  QWidget* parent);
 
+  // The limits as their boxes hold them, for the next opening.
+  LimitesEleccion Limites() const;
   QString DiametroInterior() const;
   ValorDeTabla DeTabla() const;
 

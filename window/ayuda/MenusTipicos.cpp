@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStringList>
+#include <QVariant>
 #include <vector>
 
 #include "orden/DescripcionCajas.h"
@@ -27,6 +29,9 @@ namespace {
 QString Texto(std::string_view texto) {
   return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
 }
+
+// The window's property that keeps "Elegir tubería…"'s limits between openings.
+constexpr char PropiedadLimites[] = "limitesEleccion";
 
 // An entry that writes `valor` into the box, with the mark the results are shown with, as the
 // entry shows it, and remembers which row of which table it was.
@@ -123,9 +128,20 @@ void MenuElegirTuberia(QMenu& menu, QLineEdit& caja) {
     TextosTramo seccion;
     for (const Magnitud dato : DatosCalcular)
       seccion[dato] = TextoDe(caja, dato);
+    // The limits typed last stay with the window for its next opening, accepted or not: a
+    // designer sizes one section after another against the same limits.
+    QWidget* ventana = caja.window();
+    const QStringList antes = ventana->property(PropiedadLimites).toStringList();
+    const auto limite = [&antes](int i) { return antes.value(i).toStdString(); };
     DialogoEleccion dialogo(std::move(seccion), QString::fromStdString(TextoDe(caja, "txtClase")),
-                            caja.window());
-    if (dialogo.exec() == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty()) {
+                            {limite(0), limite(1), limite(2)}, ventana);
+    const int respuesta = dialogo.exec();
+    const LimitesEleccion limites = dialogo.Limites();
+    ventana->setProperty(PropiedadLimites,
+                         QStringList{QString::fromStdString(limites.PerdTotalMaxima),
+                                     QString::fromStdString(limites.VelocMinima),
+                                     QString::fromStdString(limites.VelocMaxima)});
+    if (respuesta == QDialog::Accepted && !dialogo.DiametroInterior().isEmpty()) {
       PonerValor(&caja, dialogo.DiametroInterior());
       RecordarValorDeTabla(caja, dialogo.DeTabla());
     }

@@ -21,6 +21,7 @@
 
 #include "linea/DibujoLinea.h"
 #include "window/MarcaDecimal.h"
+#include "window/UnidadesEnteras.h"
 #include "window/ayuda/MenuCaja.h"
 #include "window/ayuda/MenusTipicos.h"
 #include "window/ayuda/TextoConMarca.h"
@@ -393,7 +394,7 @@ void VentanaLinea::MostrarTotales() {
   }
   lineas.removeAll(QString());
   hablado.removeAll(QString());
-  totales_->setText(lineas.join('\n'));
+  totales_->setText(UnidadesEnteras(lineas.join('\n')));
   totales_->setAccessibleName(hablado.join(". "));
 
   QStringList avisos, avisosHablados;
@@ -401,7 +402,7 @@ void VentanaLinea::MostrarTotales() {
     avisos << Texto(aviso.Mensaje.Texto);
     avisosHablados << Texto(aviso.Mensaje.Hablado);
   }
-  avisos_->setText(avisos.isEmpty() ? QString() : "Avisos:\n" + avisos.join('\n'));
+  avisos_->setText(avisos.isEmpty() ? QString() : UnidadesEnteras("Avisos:\n" + avisos.join('\n')));
   avisos_->setAccessibleName(avisos.isEmpty() ? "Sin avisos"
                                               : "Avisos: " + avisosHablados.join(". "));
   avisos_->setVisible(!avisos.isEmpty());
