@@ -49,8 +49,10 @@ test("registro: the text and the HTML, one row per section, the date handed in",
   assert.match(texto, /13\/12\/2026, 21:40/);
   assert.match(texto, /Pérdidas en un tramo de tubería \d+\.\d+\.\d+/);
   assert.match(texto, /24,53/);
-  assert.match(html, /^<table/);
-  assert.match(html, /Aducción/);
+  // One element, so that it reads as XML; its lists under headings a printed page repeats.
+  assert.match(html, /^<div>\n<table/);
+  assert.equal(html.match(/<thead>/g).length, 2);
+  assert.match(html, /<td>Aducción<\/td>/);
 });
 
 test("calcular: a failed section names its boxes, the others keep their figures", async () => {
