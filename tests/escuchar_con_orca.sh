@@ -42,7 +42,7 @@ if [ -z "${DENTRO_DE_SESION:-}" ]; then
     XDG_CACHE_HOME="$carpeta/casa/.cache" XDG_DATA_HOME="$carpeta/casa/.local/share" \
     XDG_RUNTIME_DIR="$carpeta/casa/ejecucion" LOCPATH="$carpeta/locale" LANG=es_ES.UTF-8 \
     DENTRO_DE_SESION=1 CARPETA="$carpeta" PROGRAMA="$programa" \
-    timeout 600 "$aqui/con_xvfb.sh" 1280x1024x24 "$0" || estado=$?
+    timeout 1000 "$aqui/con_xvfb.sh" 1280x1024x24 "$0" || estado=$?
   if [ $estado -ne 0 ]; then
     echo "the session failed ($estado); all in $carpeta" >&2
     exit 1
@@ -83,13 +83,15 @@ esperar() {
 }
 lineas() { wc -l <"$registro" 2>/dev/null || echo 0; }
 # esperar_callado SECONDS: waits, SECONDS at most, until Orca has had its say: its log has not
-# grown for a second, by the clock, since its last line; or for two since the step, while it
-# has said nothing yet, since on a busy machine Orca may take over a second to start speaking.
+# grown for two seconds, by the clock, since its last line; or for three since the step, while
+# it has said nothing yet. The walk runs beside two compilers (make test), where Orca may pause
+# over a second between a key's name and what the key did, or take as long to start speaking;
+# a second's silence then cut a step's speech in two.
 # The log is looked at about a tenth of a second apart, so that the silence counts from its last
 # line rather than from the step; on a busy machine a tenth of a second's sleep and a look take
 # longer, and counting looks would stretch the second.
 esperar_callado() {
-  local antes ahora desde limite silencio=2000000
+  local antes ahora desde limite silencio=3000000
   antes=$(lineas)
   desde=${EPOCHREALTIME//[!0-9]/}  # microseconds; its decimal mark is the locale's
   limite=$((desde + $1 * 1000000))
@@ -99,7 +101,7 @@ esperar_callado() {
     if [ "$ahora" != "$antes" ]; then
       antes=$ahora
       desde=${EPOCHREALTIME//[!0-9]/}
-      silencio=1000000
+      silencio=2000000
     elif [ $((${EPOCHREALTIME//[!0-9]/} - desde)) -ge $silencio ]; then
       return 0
     fi
