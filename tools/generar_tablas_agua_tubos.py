@@ -484,7 +484,7 @@ def tubos_d2241():
 
 # PVC pipe to AWWA C900-16, 4" to 12", with the cast-iron pipe's outside diameters (CIOD) that
 # let it take iron fittings: DR 25, 18 and 14, pressure classes 165, 235 and 305 psi (as a
-# maker's short-form specification for C900 pipe states them). Its walls follow D2241's rule
+# maker's short-form data sheet for C900 pipe states them). Its walls follow D2241's rule
 # above, OD/DR to the thousandth of an inch with a band of 12 % above, which the average bores
 # a maker prints for its C900 pipe confirm (Underground Solutions, "Pipe Dimensional Data",
 # Fusible C-900: COMPROBACION_C900); 4" DR 25 and 12" DR 18 and 25 are in no copy read and
